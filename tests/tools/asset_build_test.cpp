@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <qoi.h>
+
+#include <cstdlib>
+#include <future>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "asset_build/bitmap.h"
+#include "asset_build/build.h"
+#include "asset_build/process.h"
+
+namespace asset_build {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr const char* Beep = "beep: {sox: synth 0.3 sine 440}\n";
+constexpr const char* Greeting = "engine: espeak-ng\noptions: -v de\nlines: {hello: Hallo}\n";
+
+std::string Svg(const std::string& attributes, const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>";
+}
+
+std::string Square(const std::string& colour) {
+    return Svg("width='8' height='8'", "<rect width='8' height='8' fill='" + colour + "'/>");
+}
+
+Bitmap LoadQoi(const fs::path& path) {
+    const std::string bytes = ReadFile(path);
+    qoi_desc size{};
+    auto* pixels = static_cast<Pixel*>(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &size, 4));
+    Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+    std::copy_n(pixels, size.width * size.height, &bitmap.At(0, 0));
+    std::free(pixels);
+    return bitmap;
+}
+
+std::map<std::string, float> ClipSeconds(const fs::path& out) {
+    std::map<std::string, float> seconds;
+    std::istringstream index(ReadFile(out / "sound/index.txt"));
+    for (std::string name, rest; index >> name >> seconds[name] && std::getline(index, rest);) {
+        EXPECT_TRUE(fs::exists(out / "sound" / (name + ".ogg"))) << name;
+    }
+    return seconds;
+}
+
+/// A sprite as the game would find it: through the index, on its page.
+struct BuiltSprite {
+    std::string Page;
+    std::vector<float> Frame, Kept, Border;
+    Box Place;
+};
+
+class AssetBuild : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = testing::TempDir() + "asset-build-XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_Root = folder;
+    }
+
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    void Put(const std::string& name, const std::string& text) {
+        fs::create_directories((m_Root / "source" / name).parent_path());
+        WriteFile(m_Root / "source" / name, text);
+    }
+
+    Report Make(const std::string& out = "out") { return Build({m_Root / "source", m_Root / out, m_Root / "cache"}); }
+
+    std::map<std::string, BuiltSprite> Sprites() const {
+        std::map<std::string, BuiltSprite> sprites;
+        std::istringstream index(ReadFile(m_Root / "out/art/index.txt"));
+        const auto numbers = [&](int count) {
+            std::vector<float> values(count);
+            for (float& value : values) {
+                index >> value;
+            }
+            return values;
+        };
+        for (std::string word, page; index >> word;) {
+            if (word == "page") {
+                index >> page;
+            } else if (word == "sprite" && index >> word) {
+                auto& sprite = sprites[word];
+                sprite.Page = page;
+                sprite.Frame = numbers(2);
+                index >> sprite.Place.X >> sprite.Place.Y >> sprite.Place.Width >> sprite.Place.Height;
+                sprite.Kept = numbers(4);
+                sprite.Border = numbers(4);
+            }
+        }
+        return sprites;
+    }
+
+    Bitmap PageOf(const BuiltSprite& sprite) const { return LoadQoi(m_Root / "out/art" / (sprite.Page + ".qoi")); }
+
+    Pixel Middle(const BuiltSprite& sprite) const {
+        return PageOf(sprite).At(sprite.Place.X + sprite.Place.Width / 2, sprite.Place.Y + sprite.Place.Height / 2);
+    }
+
+    fs::path m_Root;
+};
+
+TEST_F(AssetBuild, CutsASheetIntoTrimmedPremultipliedPictures) {
+    Put("art/toys/sheet.svg", Svg("width='300' height='60'", R"(
+        <defs><rect id='shape' x='20' y='10' width='30' height='20'/></defs>
+        <svg id='block' width='100' height='60' data-scale='2'><use href='#shape' fill='red'/></svg>
+        <svg id='glass' x='100' width='100' height='60'><use href='#shape' fill='blue' opacity='0.4'/></svg>
+        <svg id='plate' x='200' width='100' height='60' data-border='1 2 3 4'><use href='#shape'/></svg>)"));
+    ASSERT_THAT(Make().Errors, IsEmpty());
+
+    const auto sprites = Sprites();
+    const auto& block = sprites.at("toys/block");
+    EXPECT_THAT(block.Frame, ElementsAre(100, 60));
+    EXPECT_THAT(block.Kept, ElementsAre(19.5, 9.5, 31, 21));  // With a clear rim of one pixel.
+    EXPECT_EQ(block.Place.Width, 62);
+    EXPECT_EQ(Middle(block), Red);
+    EXPECT_EQ(Middle(sprites.at("toys/glass")), (Pixel{0, 0, 102, 102}));
+    EXPECT_THAT(sprites.at("toys/plate").Kept, ElementsAre(0, 0, 100, 60));
+    EXPECT_THAT(sprites.at("toys/plate").Border, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(AssetBuild, SpillsOntoFurtherPagesWithoutOverlap) {
+    constexpr int Count = 6;  // Four fit on a page.
+    for (int i = 0; i < Count; ++i) {
+        Put("art/big/p" + std::to_string(i) + ".svg",
+            Svg("width='900' height='900'", "<rect width='900' height='900' fill='#00000" + std::to_string(i) + "'/>"));
+    }
+    Put("art/big/wide.svg", Svg("width='2520' height='10'", "<rect width='2520' height='10' fill='red'/>"));
+    ASSERT_THAT(Make().Errors, IsEmpty());
+
+    const auto sprites = Sprites();
+    EXPECT_EQ(Middle(sprites.at("big/wide")), Red);
+    for (uint8_t i = 0; i < Count; ++i) {
+        const auto& sprite = sprites.at("big/p" + std::to_string(i));
+        const Bitmap page = PageOf(sprite);
+        EXPECT_LE(std::max(page.Width(), page.Height()), 2048);
+        for (const int x : {-1, 900}) {  // Just outside, where filtering reads.
+            for (const int y : {-1, 900}) {
+                EXPECT_EQ(page.At(sprite.Place.X + x, sprite.Place.Y + y), (Pixel{0, 0, i, 255}));
+            }
+        }
+    }
+}
+
+TEST_F(AssetBuild, RendersOnlyWhatChangedAndDropsWhatIsGone) {
+    Put("art/a/dot.svg", Square("blue"));
+    Put("art/b/dot.svg", Square("green"));
+    Put("sound/effects.yaml", Beep);
+    Put("scenes/room/old.yaml", "name: Old");
+    ASSERT_THAT(Make().Errors, IsEmpty());
+    EXPECT_EQ(ReadFile(m_Root / "out/scenes/room/old.yaml"), "name: Old");
+    EXPECT_EQ(Make().Rendered, 0);
+
+    Put("art/a/dot.svg", Square("red"));
+    fs::remove_all(m_Root / "source/art/b");
+    fs::remove_all(m_Root / "source/scenes/room");
+    EXPECT_EQ(Make().Rendered, 2);  // The picture and its atlas.
+    EXPECT_EQ(Middle(Sprites().at("a/dot")), Red);
+    EXPECT_FALSE(fs::exists(m_Root / "out/art/b-0.qoi"));
+    EXPECT_FALSE(fs::exists(m_Root / "out/scenes/room"));
+}
+
+TEST_F(AssetBuild, BuildsThatRaceOnOneCacheAllSucceed) {
+    Put("art/a/dot.svg", Square("red"));
+    Put("sound/effects.yaml", Beep);
+    std::vector<std::future<Report>> builds;
+    for (int i = 0; i < 8; ++i) {
+        builds.push_back(std::async(std::launch::async, [this, i] { return Make("out" + std::to_string(i / 2)); }));
+    }
+    for (auto& build : builds) {
+        EXPECT_THAT(build.get().Errors, IsEmpty());
+    }
+    for (const char* file : {"art/a-0.qoi", "sound/effects/beep.ogg"}) {
+        EXPECT_EQ(ReadFile(m_Root / "out0" / file), ReadFile(m_Root / "out3" / file));
+    }
+}
+
+TEST_F(AssetBuild, RendersEachKindOfSoundAndPrefersARecording) {
+    Put("sound/effects.yaml", Beep);
+    Put("sound/music/scale.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|GABc|\n");
+    Put("sound/voice/de.yaml", Greeting);
+    ASSERT_THAT(Make().Errors, IsEmpty());
+    const auto seconds = ClipSeconds(m_Root / "out");
+    EXPECT_NEAR(seconds.at("effects/beep"), 0.3, 0.02);
+    EXPECT_NEAR(seconds.at("music/scale"), 4.5, 1);
+    EXPECT_NEAR(seconds.at("voice/de/hello"), 0.5, 0.3);
+
+    fs::create_directory(m_Root / "source/sound/voice/de");
+    Command{"sox"}.Words("-n source/sound/voice/de/hello.wav synth 2 sine 300 pad 1 1").Run(m_Root);
+    ASSERT_THAT(Make().Errors, IsEmpty());
+    EXPECT_NEAR(ClipSeconds(m_Root / "out").at("voice/de/hello"), 2, 0.05);  // Without the silence around it.
+}
+
+TEST_F(AssetBuild, NamesTheSourceOfEachFaultAndKeepsTheLastGoodOutput) {
+    const struct {
+        std::string File, Text, Cause;
+    } faults[] = {
+        {"art/a/torn.svg", "<svg>\n<g>\n</svg>", "line 3"},
+        {"art/a/twin.svg", Svg("", "<svg id='dot' width='4' height='4'/>"), "'dot' is in dot.svg and again"},
+        {"art/a/climb.svg", Svg("", "<svg id='../up' width='4' height='4'/>"), "is not a name"},
+        {"art/a/slice.svg", Svg("width='4' height='4' data-border='3 0 3 0'", ""), "data-border"},
+        {"sound/effects.yaml", "beep:\n  sax: synth 1", "line 2: unknown field 'sax'"},
+        {"sound/effects.yaml", std::string(Beep) + Beep, "listed twice"},
+        {"sound/effects.yaml", "hush: {sox: synth 0.2 sine 440 vol 0}", "silent"},
+        {"sound/music/limp.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|GAB|CDEF|CDEF|\n", "abc2midi"},
+        {"sound/voice/de.yaml", "engine: rm\nlines: {hello: Hallo}", "engine must be"},
+    };
+    Put("art/a/dot.svg", Square("red"));
+    ASSERT_THAT(Make().Errors, IsEmpty());
+    for (const auto& [file, text, cause] : faults) {
+        Put(file, text);
+        EXPECT_THAT(Make().Errors, ElementsAre(AllOf(HasSubstr(fs::path(file).filename()), HasSubstr(cause))));
+        EXPECT_EQ(Middle(Sprites().at("a/dot")), Red) << file;
+        fs::remove(m_Root / "source" / file);
+    }
+}
+
+TEST(SpokenLines, EveryLanguageHasEveryLine) {
+    const auto clips = ClipSeconds(fs::canonical("/proc/self/exe").parent_path() / "assets");
+    const auto idsOf = [&](const std::string& language) {
+        std::set<std::string> ids;
+        for (const auto& [name, seconds] : clips) {
+            if (name.starts_with("voice/" + language + "/") && seconds > 0.3f) {
+                ids.insert(fs::path(name).filename());
+            }
+        }
+        return ids;
+    };
+    const auto english = idsOf("en");
+    ASSERT_FALSE(english.empty());
+    for (const char* language : {"de", "es", "fr", "id", "it", "ja", "ko", "pt", "ru", "tr", "zh"}) {
+        EXPECT_THAT(idsOf(language), testing::ContainerEq(english)) << language;
+    }
+}
+
+}  // namespace
+}  // namespace asset_build
