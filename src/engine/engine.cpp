@@ -1,0 +1,95 @@
+#include "engine/engine.h"
+
+#include "engine/assets/registry.h"
+#include "engine/math/random.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/system/run_state.h"
+#include "engine/timing/time.h"
+
+namespace engine {
+namespace {
+
+void RegisterEngine(Registry&) {}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) {
+    detail::BeginRunState();
+    try {
+        Settings() = std::move(settings);
+        Boot();
+    } catch (...) {
+        detail::EndRunState();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    Shutdown();
+    detail::EndRunState();
+}
+
+void Engine::Boot() {
+    const EngineSettings& settings = Settings();
+    Object::s_LastId = 0;
+    Log::MessageReceived() += settings.OnLog;
+    Random::Seed(settings.Seed);
+
+    auto& registry = RunState<Registry>();
+    RegisterEngine(registry);
+    if (settings.Register) {
+        settings.Register(registry);
+    }
+
+    registry.RunStartRoutines(StartPhase::BeforeFirstScene);
+    if (settings.BootScene.empty()) {
+        SceneManager::SetActive(SceneManager::CreateEmpty("Empty"));
+    } else {
+        SceneManager::Load(settings.BootScene);
+        SceneManager::RunRequests();
+    }
+    registry.RunStartRoutines(StartPhase::AfterFirstScene);
+}
+
+void Engine::Step(float seconds) {
+    Time::Advance(seconds);
+    SceneManager::RunRequests();
+    LifeCycle::StartPending();
+
+    while (Time::TakeFixedStep()) {
+        LifeCycle::CallAll(&Component::FixedUpdate);
+        Routines::Resume(Routines::Phase::FixedStep);
+    }
+
+    LifeCycle::StartPending();
+    LifeCycle::CallAll(&Component::Update);
+    Routines::Resume(Routines::Phase::AfterUpdate);
+
+    LifeCycle::StartPending();
+    LifeCycle::CallAll(&Component::LateUpdate);
+
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    LifeCycle::EndFrame();
+}
+
+void Engine::Shutdown() {
+    for (const auto& component : LifeCycle::Running()) {
+        if (component) {
+            Guarded(component.Get(), [&] { component->OnApplicationQuit(); });
+        }
+    }
+    SceneManager::DestroyEverything();
+    Routines::Resume(Routines::Phase::EndOfFrame);  // Frees the routines, which have all been stopped.
+    Resources::UnloadAll();
+}
+
+EngineSettings& Engine::Settings() {
+    return RunState<EngineSettings>();
+}
+
+const Registry& Engine::Types() {
+    return RunState<Registry>();
+}
+
+}  // namespace engine

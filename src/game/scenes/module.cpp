@@ -1,0 +1,9 @@
+#include "game/scenes/module.h"
+
+#include "engine/assets/registry.h"
+
+namespace game {
+
+void RegisterScenes(engine::Registry&) {}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine_fwd.h"
+
+namespace game {
+
+/// Lists the components and data assets of the chores and mini-games.
+void RegisterScenes(engine::Registry& registry);
+
+}  // namespace game

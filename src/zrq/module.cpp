@@ -1,0 +1,9 @@
+#include "zrq/module.h"
+
+#include "engine/assets/registry.h"
+
+namespace zrq {
+
+void RegisterFramework(engine::Registry&) {}
+
+}  // namespace zrq
