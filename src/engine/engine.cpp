@@ -4,6 +4,8 @@
 #include "engine/math/random.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/system/application.h"
+#include "engine/system/preferences.h"
 #include "engine/system/run_state.h"
 #include "engine/timing/time.h"
 
@@ -79,8 +81,10 @@ void Engine::Shutdown() {
             Guarded(component.Get(), [&] { component->OnApplicationQuit(); });
         }
     }
+    Application::Quitting()();
     SceneManager::DestroyEverything();
     Routines::Resume(Routines::Phase::EndOfFrame);  // Frees the routines, which have all been stopped.
+    Preferences::Save();
     Resources::UnloadAll();
 }
 

@@ -14,7 +14,16 @@
 
 namespace engine {
 
+/// How the application is known to the player and to the stores.
+struct ProductInfo {
+    std::string Name = "Yorla";
+    std::string Identifier = "com.razuzodoru.yorla";
+    std::string Version = "1.0.0";
+    bool IsDebugBuild = false;  ///< Turns on the log lines meant for developers.
+};
+
 struct EngineSettings {
+    ProductInfo Product;
     engine::Platform Platform;
     /// Lists the application's modules, after the engine's own.
     std::function<void(Registry&)> Register;

@@ -22,9 +22,18 @@ struct DeviceProfile {
     PlatformKind Kind = PlatformKind::Desktop;
     std::string Language = "English";  ///< Its English name.
     bool IsOnline = true;
+    bool IsOnCarrierData = false;  ///< Rather than on a local network.
     glm::ivec2 ScreenSize{1280, 720};
     float Dpi = 96;
     Rect SafeArea{{0, 0}, {1, 1}};  ///< As fractions of the screen.
+
+    std::string OperatingSystem = "Unknown";
+    std::string SystemVersion;  ///< Such as "17.4.1".
+    // Zero where the platform can't tell.
+    int ProcessorCount = 0;
+    int ProcessorMegahertz = 0;
+    int MemoryMegabytes = 0;
+    int GraphicsMemoryMegabytes = 0;
 };
 
 /// The services that a platform gives the engine. Any may be null; the engine then goes without.
