@@ -1,0 +1,81 @@
+#pragma once
+
+#include "zrq/basement/agent_object.h"
+#include "zrq/basement/interface_ref.h"
+#include "zrq/basement/listener_list.h"
+
+namespace engine {
+class CanvasGroup;
+class Graphic;
+}  // namespace engine
+
+namespace zrq {
+
+/// Follows the screen fade. It must also be an `engine::Object`, and is dropped when that is gone.
+class IFadeCallbackReceiver {
+public:
+    virtual void OnScreenBeganToGetDark() = 0;
+    virtual void OnScreenBecameFullyVisible() = 0;
+
+protected:
+    ~IFadeCallbackReceiver() = default;
+};
+
+/// The overlay that darkens the screen between scenes, in real time. Its children are the loading UI. Without the
+/// template "FadeScreen" every fade ends at once.
+class ServiceFade : public AgentObject<ServiceFade> {
+public:
+    using Receiver = InterfaceRef<IFadeCallbackReceiver>;
+
+    /// A fade that is still running is cut short and calls back first. A clear colour means the template's own.
+    static RoutineHandle FadeScreen(float target_alpha, float duration, Action<> callback = {},
+                                    Color background_color = Color::Clear());
+    static void SceneTransition(bool open, Action<> callback, float fade_time);
+    /// Does nothing.
+    static void SceneTransition(bool, Action<>, float, Ref<engine::CanvasGroup>) {}
+    /// Neither shows nor hides the overlay, and tells no receiver.
+    static void SetAlpha(float target_alpha);
+
+    static void ShowLoadingUI();
+    static void HideLoadingUI();
+
+    static void AddReceiver(Receiver receiver) { fade_receivers().Add(receiver); }
+    static void RemoveReceiver(Receiver receiver) { fade_receivers().Remove(receiver); }
+    template <class T>
+    static void RemoveReceiver() {
+        fade_receivers().RemoveIf([](const Receiver& receiver) { return dynamic_cast<T*>(receiver.Get()); });
+    }
+    template <class T>
+    static Ref<T> FindReceiver() {
+        for (const Receiver& receiver : fade_receivers().ToVector()) {
+            if (T* found = dynamic_cast<T*>(receiver.Get())) {
+                return found;
+            }
+        }
+        return {};
+    }
+
+    void Awake() override;
+
+private:
+    struct FadeJob;
+    struct State;
+
+    static ListenerList<Receiver>& fade_receivers();
+    static void Tell(void (IFadeCallbackReceiver::*news)());
+    static bool CheckOverlay();
+    static void FinishRunningFade();
+    static void SetLoadingUIActive(bool active);
+
+    RoutineHandle Fade(float target_alpha, float duration, Action<> callback, Color color);
+    void EndFade(float target_alpha, const Action<>& callback);
+
+    Ref<engine::CanvasGroup> fade_group;
+    Ref<engine::Graphic> background;
+    Color default_color;
+    std::vector<Ref<Node>> children;
+
+    BOOST_DESCRIBE_CLASS(ServiceFade, (Component), (), (), ())
+};
+
+}  // namespace zrq
