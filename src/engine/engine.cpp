@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/assets/registry.h"
+#include "engine/graphics/graphics.h"
 #include "engine/math/random.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_manager.h"
@@ -12,7 +13,9 @@
 namespace engine {
 namespace {
 
-void RegisterEngine(Registry&) {}
+void RegisterEngine(Registry& registry) {
+    RegisterGraphics(registry);
+}
 
 }  // namespace
 
@@ -71,6 +74,7 @@ void Engine::Step(float seconds) {
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::LateUpdate);
 
+    Graphics::RunCameras();
     Routines::Resume(Routines::Phase::EndOfFrame);
     LifeCycle::EndFrame();
 }

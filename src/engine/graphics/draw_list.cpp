@@ -1,0 +1,165 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+
+namespace engine {
+namespace {
+
+Rect BoundsOf(std::span<const DrawList::Vertex> vertices) {
+    Rect bounds{vertices[0].Position, vertices[0].Position};
+    for (const auto& vertex : vertices) {
+        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    }
+    return bounds;
+}
+
+int CellOf(float position, float extent, int cells) {
+    return std::min(static_cast<int>(Clamp01(position / extent) * static_cast<float>(cells)), cells - 1);
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 size, Color background) {
+    m_Size = size;
+    m_Background = background;
+    m_View = {};
+    m_BatchCount = 0;
+    m_TopBatch = {};
+    m_Clips.clear();
+    m_MaskShapes.clear();
+    m_MaskStarts.clear();
+    m_IsShapingMask = false;
+}
+
+void DrawList::Quad(const Affine& toWorld, const Rect& rect, const Rect& uv, Color tint, const Paint& paint) {
+    const Affine toScreen = m_View * toWorld;
+    const Vertex a{toScreen * rect.Min, uv.Min};
+    const Vertex b{toScreen * Vec2(rect.Max.x, rect.Min.y), {uv.Max.x, uv.Min.y}};
+    const Vertex c{toScreen * rect.Max, uv.Max};
+    const Vertex d{toScreen * Vec2(rect.Min.x, rect.Max.y), {uv.Min.x, uv.Max.y}};
+    std::array vertices{a, b, c, a, c, d};
+    Add(vertices, tint, paint);
+}
+
+void DrawList::Quad(const Affine& toWorld, const Rect& rect, const Sprite& sprite, Color tint,
+                    const Material* material) {
+    Quad(toWorld, sprite.KeptIn(rect), sprite.Uv(), tint, {sprite.GetTexture().get(), material});
+}
+
+void DrawList::Triangles(const Affine& toWorld, std::span<const Point> points, Color tint, const Paint& paint) {
+    const Affine toScreen = m_View * toWorld;
+    m_Scratch.clear();
+    for (const Point& point : points.first(points.size() / 3 * 3)) {
+        m_Scratch.push_back({toScreen * point.Position, point.Uv});
+    }
+    if (!m_Scratch.empty()) {
+        Add(m_Scratch, tint, paint);
+    }
+}
+
+void DrawList::PushClip(const Rect& worldRect) {
+    const Rect clip = m_View.Bounds(worldRect);
+    m_Clips.push_back(m_Clips.empty() ? clip : clip.Intersection(m_Clips.back()));
+}
+
+void DrawList::PopClip() {
+    m_Clips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    m_MaskStarts.push_back(m_MaskShapes.size());
+    m_IsShapingMask = true;
+}
+
+void DrawList::EndMask() {
+    m_IsShapingMask = false;
+}
+
+void DrawList::PopMask() {
+    for (std::size_t i = m_MaskStarts.back(); i < m_MaskShapes.size(); ++i) {
+        State state = m_MaskShapes[i].State;
+        state.Step = MaskStep::Lower;
+        ++state.MaskDepth;
+        Place(m_MaskShapes[i].Vertices, state);
+    }
+    m_MaskShapes.resize(m_MaskStarts.back());
+    m_MaskStarts.pop_back();
+}
+
+void DrawList::Add(std::span<Vertex> vertices, Color tint, const Paint& paint) {
+    const Pixel pixel = Pixel::From(m_IsShapingMask ? Color::White() : tint);
+    if (pixel.A == 0) {
+        return;
+    }
+    for (Vertex& vertex : vertices) {
+        vertex.Tint = pixel;
+    }
+    State state{.Paint = paint, .MaskDepth = static_cast<int>(m_MaskStarts.size())};
+    if (m_IsShapingMask || (paint.Material && paint.Material->GetShader() == Shader::Default)) {
+        state.Paint.Material = nullptr;
+    }
+    if (!m_Clips.empty()) {
+        state.Clip = m_Clips.back();
+    }
+    if (m_IsShapingMask) {
+        state.Step = MaskStep::Raise;
+        --state.MaskDepth;
+        for (std::size_t i = 0; i < vertices.size(); i += 3) {
+            m_MaskShapes.push_back({state, {vertices[i], vertices[i + 1], vertices[i + 2]}});
+        }
+    }
+    Place(vertices, state);
+}
+
+void DrawList::Place(std::span<const Vertex> vertices, State state) {
+    const Rect bounds = BoundsOf(vertices);
+    const Rect clipped = state.Clip ? bounds.Intersection(*state.Clip) : bounds;
+    const Rect seen = clipped.Intersection({{0, 0}, m_Size});
+    if (seen.IsEmpty()) {
+        return;
+    }
+    if (clipped == bounds) {
+        state.Clip.reset();  // It can then share a batch with shapes outside the clip.
+    }
+
+    const int left = CellOf(seen.Min.x, m_Size.x, Columns);
+    const int right = CellOf(seen.Max.x, m_Size.x, Columns) + 1;
+    const int bottom = CellOf(seen.Min.y, m_Size.y, Rows);
+    const int top = CellOf(seen.Max.y, m_Size.y, Rows) + 1;
+    std::int16_t earliest = 0;
+    for (int row = bottom; row < top; ++row) {
+        for (int column = left; column < right; ++column) {
+            earliest = std::max(earliest, m_TopBatch[row][column]);
+        }
+    }
+    const std::size_t index = FindBatch(state, static_cast<std::size_t>(earliest));
+    for (int row = bottom; row < top; ++row) {
+        std::fill(m_TopBatch[row].begin() + left, m_TopBatch[row].begin() + right, static_cast<std::int16_t>(index));
+    }
+
+    Batch& batch = m_Batches[index];
+    batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
+    batch.HasOpaqueTints = batch.HasOpaqueTints && vertices[0].Tint.A == 255;
+}
+
+std::size_t DrawList::FindBatch(const State& state, std::size_t earliest) {
+    for (std::size_t i = earliest; i < m_BatchCount; ++i) {
+        if (m_Batches[i].State == state) {
+            return i;
+        }
+    }
+    if (m_BatchCount == m_Batches.size()) {
+        m_Batches.emplace_back();
+    }
+    Batch& batch = m_Batches[m_BatchCount];
+    batch.State = state;
+    batch.Vertices.clear();
+    batch.HasOpaqueTints = true;
+    return m_BatchCount++;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/graphics/graphics.h"
+
+#include <fstream>
+
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/system/run_state.h"
+
+namespace engine {
+namespace {
+
+struct GraphicsState {
+    DrawList List;
+    std::vector<Ref<Camera>> Cameras;  ///< A copy to walk, since a listener may switch cameras.
+};
+
+Color BackgroundColor() {
+    const auto& cameras = Camera::All();
+    return cameras.empty() || cameras.front()->TargetTexture() ? Color::Black() : cameras.front()->Background();
+}
+
+}  // namespace
+
+const DrawList& Graphics::BuildDrawList() {
+    DrawList& list = RunState<GraphicsState>().List;
+    list.Begin(Engine::Settings().Platform.Device.ScreenSize, BackgroundColor());
+    return list;
+}
+
+void Graphics::Render() {
+    if (const auto& renderer = Engine::Settings().Platform.Graphics) {
+        renderer->Draw(BuildDrawList());
+    }
+}
+
+Bitmap Graphics::Capture(int scale) {
+    const auto& renderer = Engine::Settings().Platform.Graphics;
+    if (!renderer) {
+        throw std::runtime_error("This platform can't draw.");
+    }
+    return renderer->Capture(BuildDrawList(), std::max(scale, 1));
+}
+
+void Graphics::CaptureScreenshot(const std::filesystem::path& file, int scale) {
+    const std::string bytes = Capture(scale).EncodePng();
+    const auto path = Engine::Settings().DataFolder / file;
+    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush)) {
+        throw std::runtime_error("Can't write " + path.string());
+    }
+}
+
+void Graphics::RunCameras() {
+    auto& cameras = RunState<GraphicsState>().Cameras;
+    cameras = Camera::All();
+    for (const auto& camera : cameras) {
+        if (camera && camera->IsActiveAndEnabled()) {
+            camera->Render();
+        }
+    }
+}
+
+}  // namespace engine
