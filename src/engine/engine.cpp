@@ -9,6 +9,7 @@
 #include "engine/system/preferences.h"
 #include "engine/system/run_state.h"
 #include "engine/timing/time.h"
+#include "engine/timing/tween.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ void Engine::Step(float seconds) {
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::Update);
     Routines::Resume(Routines::Phase::AfterUpdate);
+    Tween::StepAll();
 
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::LateUpdate);
