@@ -9,6 +9,7 @@
 namespace engine {
 
 class AudioDevice;
+class EngineAnalytics;
 class Host;
 class JavaBridge;
 class Renderer;
@@ -43,6 +44,7 @@ struct Platform {
     std::shared_ptr<AudioDevice> Audio;
     std::shared_ptr<WebClient> Web;
     std::shared_ptr<JavaBridge> Java;
+    std::shared_ptr<EngineAnalytics> Analytics;
     std::shared_ptr<Host> System;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine_fwd.h"
+
+namespace engine {
+
+void RegisterCollision(Registry& registry);
+
+}  // namespace engine

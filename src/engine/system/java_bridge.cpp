@@ -1,0 +1,17 @@
+#include "engine/system/java_bridge.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+std::unique_ptr<JavaClass> Java::FindClass(const std::string& name) {
+    const auto& bridge = Engine::Settings().Platform.Java;
+    return bridge ? bridge->FindClass(name) : nullptr;
+}
+
+JavaValue Java::CurrentActivity() {
+    const auto player = FindClass(PlayerClass);
+    return player ? player->GetStatic("currentActivity") : JavaValue();
+}
+
+}  // namespace engine
