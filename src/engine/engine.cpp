@@ -1,6 +1,10 @@
 #include "engine/engine.h"
 
 #include "engine/assets/registry.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/module.h"
+#include "engine/collision/module.h"
+#include "engine/collision/triggers.h"
 #include "engine/graphics/graphics.h"
 #include "engine/math/random.h"
 #include "engine/scene/life_cycle.h"
@@ -8,6 +12,7 @@
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "engine/system/run_state.h"
+#include "engine/system/web_request.h"
 #include "engine/timing/time.h"
 #include "engine/timing/tween.h"
 
@@ -16,6 +21,8 @@ namespace {
 
 void RegisterEngine(Registry& registry) {
     RegisterGraphics(registry);
+    RegisterAudio(registry);
+    RegisterCollision(registry);
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void Engine::Step(float seconds) {
     Time::Advance(seconds);
     SceneManager::RunRequests();
     LifeCycle::StartPending();
+    WebRequest::Step();
 
     while (Time::TakeFixedStep()) {
         LifeCycle::CallAll(&Component::FixedUpdate);
@@ -76,6 +84,8 @@ void Engine::Step(float seconds) {
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::LateUpdate);
 
+    Triggers::Step();
+    Audio::Step();
     Graphics::RunCameras();
     Routines::Resume(Routines::Phase::EndOfFrame);
     LifeCycle::EndFrame();

@@ -62,7 +62,7 @@ Rect Shape::Bounds() const {
         return {};
     }
     Rect bounds{Points[0], Points[0]};
-    for (const Vec2 point : Points) {
+    for (const Vec2& point : Points) {
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     }
     return {bounds.Min - Radius, bounds.Max + Radius};

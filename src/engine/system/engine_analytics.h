@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The engine's built-in analytics service. This class itself sends nothing anywhere; a platform may give one that does.
+/// The engine's built-in analytics service. This class itself sends nothing anywhere; a platform may give one that
+/// does.
 class EngineAnalytics {
 public:
     using Value = std::variant<std::string, std::int32_t, float>;
