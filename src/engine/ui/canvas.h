@@ -102,8 +102,8 @@ public:
 
     /// Adds what this camera's canvases show, in world space; for null, the overlay canvases, in screen pixels.
     static void Draw(DrawList& list, const Camera* camera);
-    /// The node of the topmost graphic that takes touches at this screen point.
-    static Ref<Node> HitTest(Vec2 screenPoint);
+    /// The node of the topmost graphic that takes touches at this screen point. That of `held` counts as lying there.
+    static Ref<Node> HitTest(Vec2 screenPoint, const Node* held = nullptr);
 
     /// From the world that the node is in to screen pixels from the bottom left.
     static Affine WorldToScreen(const Node& node);

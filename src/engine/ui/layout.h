@@ -46,9 +46,11 @@ protected:
     void Place(Node& child, Vec2 offset, Vec2 size) const;
 
 private:
+    void ListChildren();
     void ListInputs(std::vector<double>& inputs);
 
-    Children m_Children;
+    Children m_Children;  ///< Good for as long as the tree has this version.
+    unsigned m_TreeVersion = 0;
     std::vector<double> m_Inputs;  ///< Of the last arrangement.
     std::vector<double> m_NewInputs;
 
