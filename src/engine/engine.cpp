@@ -6,6 +6,7 @@
 #include "engine/collision/module.h"
 #include "engine/collision/triggers.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene_manager.h"
@@ -15,6 +16,8 @@
 #include "engine/system/web_request.h"
 #include "engine/timing/time.h"
 #include "engine/timing/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/register_ui.h"
 
 namespace engine {
 namespace {
@@ -23,6 +26,7 @@ void RegisterEngine(Registry& registry) {
     RegisterGraphics(registry);
     RegisterAudio(registry);
     RegisterCollision(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace
@@ -70,6 +74,7 @@ void Engine::Step(float seconds) {
     SceneManager::RunRequests();
     LifeCycle::StartPending();
     WebRequest::Step();
+    Input::Deliver();
 
     while (Time::TakeFixedStep()) {
         LifeCycle::CallAll(&Component::FixedUpdate);
@@ -83,6 +88,7 @@ void Engine::Step(float seconds) {
 
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::LateUpdate);
+    Canvases::ForceUpdate();
 
     Triggers::Step();
     Audio::Step();

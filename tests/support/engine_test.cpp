@@ -4,7 +4,9 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/node_loader.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
 
 namespace support {
 
@@ -73,6 +75,56 @@ bool EngineTest::PassUntil(const std::function<bool()>& condition, float limitSe
         Step();
     }
     return true;
+}
+
+void EngineTest::Press(Vec2 point, int finger) {
+    Input::QueueTouch(TouchAction::Down, m_Fingers[finger] = point, finger);
+    Step();
+}
+
+void EngineTest::Move(Vec2 point, int finger) {
+    Input::QueueTouch(TouchAction::Move, m_Fingers[finger] = point, finger);
+    Step();
+}
+
+void EngineTest::Release(int finger) {
+    Input::QueueTouch(TouchAction::Up, m_Fingers.at(finger), finger);
+    Step();
+}
+
+void EngineTest::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void EngineTest::Slide(Vec2 to, float seconds, int finger) {
+    const Vec2 from = m_Fingers.at(finger);
+    const float frames = std::max(std::round(seconds / FrameSeconds), 1.f);
+    for (float frame = 1; frame <= frames; ++frame) {
+        Move(Lerp(from, to, frame / frames), finger);
+    }
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    Slide(to, seconds);
+    Release();
+}
+
+void EngineTest::PressKey(KeyCode key) {
+    Input::QueueKey(key);
+    Step();
+}
+
+Vec2 EngineTest::ScreenPoint(const Node& node) {
+    return Canvases::ScreenRect(node).Center();
+}
+
+Vec2 EngineTest::TouchPoint(Node& node) {
+    if (const auto point = Pointers::ReachPoint(node)) {
+        return *point;
+    }
+    throw std::runtime_error("No press would reach '" + node.Path() + "'.");
 }
 
 Node& EngineTest::NodeAt(const std::string& path) {

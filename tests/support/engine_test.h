@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 
 namespace support {
@@ -44,6 +45,26 @@ protected:
     /// Plays until the condition holds, and tells whether it came to that in time.
     [[nodiscard]] bool PassUntil(const std::function<bool()>& condition, float limitSeconds = 10);
 
+    // Touches, at screen pixels from the bottom left. `Press`, `Move`, `Release` and `PressKey` play one frame each.
+
+    void Press(engine::Vec2 point, int finger = 0);
+    void Move(engine::Vec2 point, int finger = 0);
+    /// Where the finger is.
+    void Release(int finger = 0);
+    void Tap(engine::Vec2 point);
+    void Tap(engine::Node& node) { Tap(TouchPoint(node)); }
+    /// Moves a finger that is down there in a straight line.
+    void Slide(engine::Vec2 to, float seconds = 0.25f, int finger = 0);
+    /// Presses, slides and releases.
+    void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25f);
+    void Drag(engine::Node& from, const engine::Node& to) { Drag(TouchPoint(from), ScreenPoint(to)); }
+    void PressKey(engine::KeyCode key);
+
+    /// The middle of the node.
+    static engine::Vec2 ScreenPoint(const engine::Node& node);
+    /// Where a press reaches the node. Throws if none would.
+    static engine::Vec2 TouchPoint(engine::Node& node);
+
     /// The node at a path such as "Lid" or "Chest/Lid" in any scene, active or not. Throws if there is none.
     static engine::Node& NodeAt(const std::string& path);
     template <class T>
@@ -61,6 +82,7 @@ protected:
 
 private:
     std::vector<std::string> m_Errors;
+    std::map<int, engine::Vec2> m_Fingers;
 };
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/system/run_state.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,12 @@ Color BackgroundColor() {
 const DrawList& Graphics::BuildDrawList() {
     DrawList& list = RunState<GraphicsState>().List;
     list.Begin(Engine::Settings().Platform.Device.ScreenSize, BackgroundColor());
+    for (const auto& camera : Camera::All()) {
+        if (!camera->TargetTexture()) {
+            Canvases::Draw(list, camera.Get());
+        }
+    }
+    Canvases::Draw(list, nullptr);
     return list;
 }
 

@@ -127,7 +127,7 @@ std::optional<Vec2> ReachThrough(const Graphic& graphic, const Node& node, unsig
     if (area.IsEmpty()) {
         return {};
     }
-    for (const Vec2 sample : SamplePoints()) {
+    for (const Vec2& sample : SamplePoints()) {
         const Vec2 point = glm::round(area.Min + area.Size() * sample);
         if (ComesUp(Canvases::HitTest(point), node, kinds)) {
             return point;

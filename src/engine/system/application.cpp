@@ -1,6 +1,7 @@
 #include "engine/system/application.h"
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/system/device.h"
 #include "engine/system/host.h"
@@ -109,6 +110,9 @@ bool Application::IsQuitRequested() {
 }
 
 void Application::SetPaused(bool paused) {
+    if (paused) {
+        Input::QueueReleaseAll();
+    }
     if (std::exchange(State().IsPaused, paused) == paused) {
         return;
     }
@@ -120,6 +124,9 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::SetFocused(bool focused) {
+    if (!focused) {
+        Input::QueueReleaseAll();
+    }
     if (std::exchange(State().IsFocused, focused) != focused) {
         TellComponents(&Component::OnApplicationFocus, focused);
         State().FocusChanged(focused);

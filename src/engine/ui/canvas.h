@@ -47,10 +47,11 @@ public:
     /// Places a root canvas's node for the screen and camera as they are now.
     void Fit();
 
-    void OnLoaded() override { Fit(); }
-    void Awake() override { Fit(); }
+    void Awake() override;
 
 private:
+    void FitTo(const Ref<Camera>& camera);
+
     RenderMode m_Mode = RenderMode::Camera;
     Ref<Camera> m_Camera;
     SortingLayer m_Layer = SortingLayer::Default;
@@ -100,7 +101,7 @@ public:
     /// Fits the root canvases and runs the layouts now, as the engine does after every `LateUpdate`.
     static void ForceUpdate();
 
-    /// Adds what this camera's canvases show, in world space; for null, the overlay canvases, in screen pixels.
+    /// Adds this camera's canvases; for null, those without a camera. It sets the list's view.
     static void Draw(DrawList& list, const Camera* camera);
     /// The node of the topmost graphic that takes touches at this screen point. That of `held` counts as lying there.
     static Ref<Node> HitTest(Vec2 screenPoint, const Node* held = nullptr);

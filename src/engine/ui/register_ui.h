@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine_fwd.h"
+
+namespace engine {
+
+void RegisterUi(Registry& registry);
+
+}  // namespace engine
