@@ -18,6 +18,7 @@
 #include "engine/timing/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ void RegisterEngine(Registry& registry) {
     RegisterAudio(registry);
     RegisterCollision(registry);
     RegisterUi(registry);
+    RegisterText(registry);
 }
 
 }  // namespace

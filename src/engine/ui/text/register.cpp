@@ -1,4 +1,5 @@
 #include "engine/assets/registry.h"
+#include "engine/graphics/material.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
