@@ -7,6 +7,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/system/run_state.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gui.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,7 @@ const DrawList& Graphics::BuildDrawList() {
         }
     }
     Canvases::Draw(list, nullptr);
+    Gui::Draw(list);
     return list;
 }
 
