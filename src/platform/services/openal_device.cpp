@@ -1,0 +1,193 @@
+#include "platform/services/openal_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr int MaxVoices = 64;
+/// Together about a second of sound, which carries the music over a slow frame.
+constexpr int BuffersPerVoice = 6;
+constexpr int FramesPerBuffer = 8192;
+/// Spreads the decoding at a sound's start over a few frames.
+constexpr int BuffersPerUpdate = 2;
+
+/// Decodes an Ogg Vorbis file piece by piece.
+class Decoder {
+public:
+    Decoder(const std::filesystem::path& file, double fromSeconds, bool loop)
+        : m_File(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close), m_Loops(loop) {
+        if (!m_File) {
+            throw std::runtime_error("The sound " + file.string() + " can't be read.");
+        }
+        const stb_vorbis_info info = stb_vorbis_get_info(m_File.get());
+        Channels = std::min(info.channels, 2);
+        SampleRate = static_cast<int>(info.sample_rate);
+        if (fromSeconds > 0) {
+            const unsigned length = std::max(stb_vorbis_stream_length_in_samples(m_File.get()), 1u);
+            stb_vorbis_seek(m_File.get(), std::min(static_cast<unsigned>(fromSeconds * SampleRate), length - 1));
+        }
+    }
+
+    /// Fills `samples`, but for the end of a sound that doesn't loop. Gives their number.
+    int Read(std::span<short> samples) {
+        std::size_t count = ReadOn(samples);
+        while (m_Loops && count < samples.size() && stb_vorbis_seek_start(m_File.get())) {
+            const std::size_t more = ReadOn(samples.subspan(count));
+            m_Loops = more > 0;
+            count += more;
+        }
+        return static_cast<int>(count);
+    }
+
+    int Channels;
+    int SampleRate;
+
+private:
+    std::size_t ReadOn(std::span<short> samples) {
+        const int room = static_cast<int>(samples.size());
+        return Channels * stb_vorbis_get_samples_short_interleaved(m_File.get(), Channels, samples.data(), room);
+    }
+
+    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> m_File;
+    bool m_Loops;
+};
+
+/// Every sound streams through a few buffers, so memory doesn't grow with the length or number of clips.
+class Voice final : public engine::AudioVoice {
+public:
+    Voice(Decoder decoder, int& liveVoices) : m_Decoder(std::move(decoder)), m_LiveVoices(liveVoices) {
+        ++m_LiveVoices;
+        alGenSources(1, &m_Source);
+        alGenBuffers(BuffersPerVoice, m_Buffers.data());
+        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+
+    ~Voice() override {
+        alDeleteSources(1, &m_Source);
+        alDeleteBuffers(BuffersPerVoice, m_Buffers.data());
+        --m_LiveVoices;
+    }
+
+    void Update(float gain, float pitch) override {
+        alSourcef(m_Source, AL_GAIN, gain);
+        if (pitch <= 0) {
+            alSourcePause(m_Source);
+            return;
+        }
+        alSourcef(m_Source, AL_PITCH, pitch);
+        // Asked first: a source that ran dry later would be restarted with buffers that it has already played.
+        const bool wasPlaying = Get(AL_SOURCE_STATE) == AL_PLAYING;
+        Refill();
+        if (!wasPlaying && Get(AL_BUFFERS_QUEUED) > 0) {
+            alSourcePlay(m_Source);
+        }
+    }
+
+private:
+    ALint Get(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(m_Source, property, &value);
+        return value;
+    }
+
+    void Refill() {
+        std::array<ALuint, BuffersPerVoice> played;
+        alSourceUnqueueBuffers(m_Source, Get(AL_BUFFERS_PROCESSED), played.data());
+
+        std::array<short, FramesPerBuffer * 2> samples;
+        const ALenum format = m_Decoder.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        for (int i = std::min(BuffersPerVoice - Get(AL_BUFFERS_QUEUED), BuffersPerUpdate); i > 0; --i) {
+            const int count = m_Decoder.Read(std::span(samples).first(FramesPerBuffer * m_Decoder.Channels));
+            if (count == 0) {
+                return;
+            }
+            const ALuint buffer = m_Buffers[m_Next];
+            m_Next = (m_Next + 1) % BuffersPerVoice;
+            alBufferData(buffer, format, samples.data(), count * sizeof(short), m_Decoder.SampleRate);
+            alSourceQueueBuffers(m_Source, 1, &buffer);
+        }
+    }
+
+    Decoder m_Decoder;
+    int& m_LiveVoices;
+    ALuint m_Source = 0;
+    std::array<ALuint, BuffersPerVoice> m_Buffers{};
+    int m_Next = 0;
+};
+
+template <class Interface>
+class Device : public Interface {
+public:
+    Device(ALCdevice* device, const ALCint* attributes)
+        : m_Device(device), m_Context(device ? alcCreateContext(device, attributes) : nullptr) {
+        if (m_Context) {
+            alcMakeContextCurrent(m_Context);
+        }
+    }
+
+    ~Device() override {
+        if (m_Context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(m_Context);
+        }
+        if (m_Device) {
+            alcCloseDevice(m_Device);
+        }
+    }
+
+    bool Works() const { return m_Context != nullptr; }
+
+    std::unique_ptr<engine::AudioVoice> Open(const std::filesystem::path& file, double fromSeconds,
+                                             bool loop) override {
+        if (m_LiveVoices == MaxVoices) {
+            return nullptr;
+        }
+        return std::make_unique<Voice>(Decoder(file, fromSeconds, loop), m_LiveVoices);
+    }
+
+protected:
+    ALCdevice* m_Device;
+
+private:
+    ALCcontext* m_Context;
+    int m_LiveVoices = 0;
+};
+
+class Loopback final : public Device<LoopbackDevice> {
+public:
+    using Device::Device;
+
+    void Render(std::span<float> samples) override {
+        alcRenderSamplesSOFT(m_Device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<engine::AudioDevice> OpenSoundCard() {
+    const auto card = std::make_shared<Device<engine::AudioDevice>>(alcOpenDevice(nullptr), nullptr);
+    return card->Works() ? card : nullptr;
+}
+
+std::shared_ptr<LoopbackDevice> LoopbackDevice::Create() {
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
+    const auto loopback = std::make_shared<Loopback>(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    if (!loopback->Works()) {
+        throw std::runtime_error("There is no loopback sound device.");
+    }
+    return loopback;
+}
+
+}  // namespace platform
