@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+/// Mono is played as stereo too: the mixer would place it in the room, and so make it quieter than the music.
+constexpr int Channels = 2;
 constexpr int MaxVoices = 64;
 /// Together about a second of sound, which carries the music over a slow frame.
 constexpr int BuffersPerVoice = 6;
@@ -30,9 +32,7 @@ public:
         if (!m_File) {
             throw std::runtime_error("The sound " + file.string() + " can't be read.");
         }
-        const stb_vorbis_info info = stb_vorbis_get_info(m_File.get());
-        Channels = std::min(info.channels, 2);
-        SampleRate = static_cast<int>(info.sample_rate);
+        SampleRate = static_cast<int>(stb_vorbis_get_info(m_File.get()).sample_rate);
         if (fromSeconds > 0) {
             const unsigned length = std::max(stb_vorbis_stream_length_in_samples(m_File.get()), 1u);
             stb_vorbis_seek(m_File.get(), std::min(static_cast<unsigned>(fromSeconds * SampleRate), length - 1));
@@ -50,7 +50,6 @@ public:
         return static_cast<int>(count);
     }
 
-    int Channels;
     int SampleRate;
 
 private:
@@ -70,7 +69,6 @@ public:
         ++m_LiveVoices;
         alGenSources(1, &m_Source);
         alGenBuffers(BuffersPerVoice, m_Buffers.data());
-        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
 
     ~Voice() override {
@@ -105,16 +103,15 @@ private:
         std::array<ALuint, BuffersPerVoice> played;
         alSourceUnqueueBuffers(m_Source, Get(AL_BUFFERS_PROCESSED), played.data());
 
-        std::array<short, FramesPerBuffer * 2> samples;
-        const ALenum format = m_Decoder.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        std::array<short, FramesPerBuffer * Channels> samples;
         for (int i = std::min(BuffersPerVoice - Get(AL_BUFFERS_QUEUED), BuffersPerUpdate); i > 0; --i) {
-            const int count = m_Decoder.Read(std::span(samples).first(FramesPerBuffer * m_Decoder.Channels));
+            const int count = m_Decoder.Read(samples);
             if (count == 0) {
                 return;
             }
             const ALuint buffer = m_Buffers[m_Next];
             m_Next = (m_Next + 1) % BuffersPerVoice;
-            alBufferData(buffer, format, samples.data(), count * sizeof(short), m_Decoder.SampleRate);
+            alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), count * sizeof(short), m_Decoder.SampleRate);
             alSourceQueueBuffers(m_Source, 1, &buffer);
         }
     }
@@ -169,14 +166,15 @@ public:
     using Device::Device;
 
     void Render(std::span<float> samples) override {
-        alcRenderSamplesSOFT(m_Device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        alcRenderSamplesSOFT(m_Device, samples.data(), static_cast<ALCsizei>(samples.size() / Channels));
     }
 };
 
 }  // namespace
 
 std::shared_ptr<engine::AudioDevice> OpenSoundCard() {
-    const auto card = std::make_shared<Device<engine::AudioDevice>>(alcOpenDevice(nullptr), nullptr);
+    const ALCint plainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const auto card = std::make_shared<Device<engine::AudioDevice>>(alcOpenDevice(nullptr), plainStereo);
     return card->Works() ? card : nullptr;
 }
 
