@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/module.h"
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/module.h"
@@ -25,6 +27,7 @@ namespace {
 
 void RegisterEngine(Registry& registry) {
     RegisterGraphics(registry);
+    RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterCollision(registry);
     RegisterUi(registry);
@@ -87,6 +90,7 @@ void Engine::Step(float seconds) {
     LifeCycle::CallAll(&Component::Update);
     Routines::Resume(Routines::Phase::AfterUpdate);
     Tween::StepAll();
+    ClipPlayer::StepAll();
 
     LifeCycle::StartPending();
     LifeCycle::CallAll(&Component::LateUpdate);

@@ -71,7 +71,8 @@ private:
     bool m_IsPaused = false;
 
     BOOST_DESCRIBE_CLASS(AudioSource, (Component),
-                         (Volume, Pitch, Mute, Loop, PlayOnAwake, IgnoreListenerPause, OutputGroup), (), (m_Clip))
+                         (Volume, Pitch, Mute, Loop, PlayOnAwake, IgnoreListenerPause, OutputGroup, Play, Stop), (),
+                         (m_Clip))
 };
 
 /// The volume and pause of all sound. Sound has no place in this engine, so it is heard with or without the component.

@@ -7,6 +7,8 @@
 
 #include "engine/system/run_state.h"
 #include "engine/timing/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -160,6 +162,34 @@ Tween Tween::RotateBy(Ref<Node> node, float degrees, float seconds) {
         from = from.value_or(node->LocalRotation());
         node->SetLocalRotation(*from + degrees * t);
     }));
+}
+
+Tween Tween::Fade(Ref<Node> node, float alpha, float seconds) {
+    using Fades = std::vector<std::function<void(float)>>;
+    return Tween(MakeRun(*node, seconds, [=, fades = std::optional<Fades>()](float t) mutable {
+        if (!fades) {
+            fades.emplace();
+            for (const auto& graphic : node->GetComponentsInChildren<Graphic>(true)) {
+                fades->push_back(Drive(graphic, alpha, &Graphic::Alpha, &Graphic::SetAlpha));
+            }
+        }
+        for (const auto& fade : *fades) {
+            fade(t);
+        }
+    }));
+}
+
+Tween Tween::FadeGraphic(Ref<Graphic> graphic, float alpha, float seconds) {
+    return Tween(MakeRun(graphic->GetNode(), seconds, Drive(graphic, alpha, &Graphic::Alpha, &Graphic::SetAlpha)));
+}
+
+Tween Tween::FadeGroup(Ref<CanvasGroup> group, float alpha, float seconds) {
+    const auto set = [](CanvasGroup& target, float value) { target.Alpha = value; };
+    return Tween(MakeRun(group->GetNode(), seconds, Drive(group, alpha, &CanvasGroup::Alpha, set)));
+}
+
+Tween Tween::Tint(Ref<Graphic> graphic, Color to, float seconds) {
+    return Tween(MakeRun(graphic->GetNode(), seconds, Drive(graphic, to, &Graphic::GetColor, &Graphic::SetColor)));
 }
 
 Tween Tween::Value(Ref<Node> node, float from, float to, float seconds, Action<float> apply) {

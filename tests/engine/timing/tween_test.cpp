@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/timing/time.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -157,6 +158,19 @@ TEST_F(TweenTest, TurnsTheShorterWayAndHalfTurnsMakeASteadySpin) {
     Tween::RotateBy(Toy, -400, 1);
     Step(30);
     EXPECT_NEAR(Toy->LocalRotation(), -190, 0.01);
+}
+
+TEST_F(TweenTest, FadesEachImageUnderTheNodeFromItsOwnAlpha) {
+    const auto outer = NodeAt("Shelf").AddComponent<Image>();
+    const auto inner = Toy->AddComponent<Image>();
+    inner->SetAlpha(0.5f);
+    Tween::Fade(NodeAt("Shelf"), 0, 1);
+    Step(30);
+    EXPECT_NEAR(outer->Alpha(), 0.5, 0.01);
+    EXPECT_NEAR(inner->Alpha(), 0.25, 0.01);
+    Destroy(Toy);
+    Step(30);
+    EXPECT_EQ(outer->GetColor(), Color::White().WithAlpha(0));
 }
 
 TEST(Easing, NoEaseButHoldJumps) {

@@ -1,0 +1,131 @@
+// What a busy frame costs. The time means something only in the release preset; the program fails, in any preset, if
+// a frame in which nothing starts or ends allocates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+#include "engine/assets/asset_files.h"
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite.h"
+#include "engine/math/random.h"
+#include "engine/timing/tween.h"
+#include "engine/ui/image.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int Groups = 200;
+constexpr int NodesInGroup = 10;
+constexpr float FrameSeconds = 1.f / 60;
+/// Two rounds of the tweens, after which all lists have their full size.
+constexpr int WarmUpFrames = 240;
+
+std::atomic<std::size_t> s_Allocations;
+bool s_HasFailed = false;
+
+constexpr auto Scene = R"(
+children:
+  - {name: Camera, tag: MainCamera, components: [Camera: {}]}
+  - name: Canvas
+    components: [Canvas: {}]
+    children:
+      - {extends: yorla/rig}
+      - components: [ParticleSystem: {sprite: common/star_small, rate: 60, playAutomatically: true}]
+)";
+
+Vec2 RandomPoint(Vec2 area) {
+    return Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)} * area;
+}
+
+Ref<Node> AddPicture(Ref<Node> parent, Vec2 position) {
+    const Ref<Node> node = Node::Create("Star", parent);
+    node->SetSize(Vec2(40));
+    node->SetAnchoredPosition(position);
+    node->AddComponent<Image>()->SetSprite(Resources::Load<Sprite>("common/star_small"));
+    return node;
+}
+
+/// Every node is a picture on the screen, and each tween drives a whole group.
+void Populate(Ref<Node> canvas) {
+    for (int i = 0; i < Groups; ++i) {
+        const Ref<Node> group = AddPicture(canvas, RandomPoint(StageSize * 0.8f));
+        for (int j = 1; j < NodesInGroup; ++j) {
+            AddPicture(group, RandomPoint(Vec2(150)));
+        }
+        const Tween tween = i % 4 == 0   ? Tween::MoveAnchored(group, RandomPoint(StageSize * 0.8f), 1)
+                            : i % 4 == 1 ? Tween::Scale(group, 1.3f, 1)
+                            : i % 4 == 2 ? Tween::RotateBy(group, 90, 1)
+                                         : Tween::Fade(group, 0.3f, 1);
+        tween.SetEase(Ease::InOutQuad).SetPingPong();
+    }
+}
+
+void PlayFrame(Engine& running) {
+    running.Step(FrameSeconds);
+    benchmark::DoNotOptimize(Graphics::BuildDrawList().Batches().size());
+}
+
+void UpdateAndDrawList(benchmark::State& state) {
+    Engine running({
+        .AssetFolders = {AssetFiles::ProgramFolder() / "assets"},
+        .Files = {{"scenes/Busy.yaml", Scene}},
+        .BootScene = "Busy",
+        .OnLog =
+            [](const LogMessage& message) {
+                std::cerr << message.Text << '\n';
+                s_HasFailed = true;
+            },
+    });
+    Populate(Node::FindWithName("Canvas"));
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        PlayFrame(running);
+    }
+
+    std::size_t allocations = 0;
+    for ([[maybe_unused]] const auto frame : state) {
+        const std::size_t before = s_Allocations;
+        PlayFrame(running);
+        allocations += s_Allocations - before;
+    }
+
+    std::size_t triangles = 0;
+    for (const auto& batch : Graphics::BuildDrawList().Batches()) {
+        triangles += batch.Vertices.size() / 3;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["triangles"] = static_cast<double>(triangles);
+    s_HasFailed = s_HasFailed || allocations > 0 || triangles < Groups * NodesInGroup;
+}
+BENCHMARK(UpdateAndDrawList)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++s_Allocations;
+    return std::malloc(size);
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* memory = operator new(size, std::nothrow);
+    return memory ? memory : throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return s_HasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
