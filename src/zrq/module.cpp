@@ -1,9 +1,11 @@
 #include "zrq/module.h"
 
-#include "engine/assets/registry.h"
+#include "zrq/logic/register_base.h"
 
 namespace zrq {
 
-void RegisterFramework(engine::Registry&) {}
+void RegisterFramework(engine::Registry& registry) {
+    RegisterBase(registry);
+}
 
 }  // namespace zrq

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace engine::detail {
@@ -15,6 +16,7 @@ struct Entry {
 std::recursive_mutex g_Lock;
 std::vector<Entry> g_Entries;
 bool g_IsRunning = false;
+std::thread::id g_MainThread;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void BeginRunState() {
         throw std::logic_error("An engine is running already.");
     }
     g_IsRunning = true;
+    g_MainThread = std::this_thread::get_id();
 }
 
 void EndRunState() {
@@ -50,3 +53,7 @@ void EndRunState() {
 }
 
 }  // namespace engine::detail
+
+bool engine::IsMainThread() {
+    return std::this_thread::get_id() == detail::g_MainThread;
+}

@@ -13,6 +13,9 @@ void EndRunState();
 
 }  // namespace detail
 
+/// Whether the caller is on the thread that runs the engine, the only one that may touch nodes.
+bool IsMainThread();
+
 /// The one `T` of the running engine: made on first use, from any thread, and gone when the engine is.
 /// Services keep what would otherwise be static here, so that nothing carries over from one run to the next.
 template <class T>

@@ -50,7 +50,7 @@ public:
 
     static std::string GetPlatformFolderName();
     static std::string GetPlatformFolderName(engine::PlatformKind platform);
-    /// Drops every other version of the bundle from the download cache.
+    /// Drops every other version from the download cache, which keeps a bundle as "Bundles/<file name>/<version>".
     static void ClearOtherCachedVersions(const std::string& bundle, const std::string& version);
 
     std::string prefix;  ///< A root, "main" for the project's shared storage, or empty.

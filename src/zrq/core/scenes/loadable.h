@@ -74,7 +74,6 @@ protected:
 
 private:
     static Routine DefaultLoader(std::shared_ptr<LoadableObject> loadable);
-    static Routine WaitUntilDone(std::shared_ptr<LoadableObject> loadable);
 
     std::string m_Identifier;
     bool m_IsDone = false;

@@ -68,7 +68,7 @@ private:
     static void SetLoadingUIActive(bool active);
 
     RoutineHandle Fade(float target_alpha, float duration, Action<> callback, Color color);
-    void EndFade(float target_alpha, const Action<>& callback);
+    static void EndFade(float target_alpha, const Action<>& callback);
 
     Ref<engine::CanvasGroup> fade_group;
     Ref<engine::Graphic> background;

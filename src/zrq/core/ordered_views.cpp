@@ -1,0 +1,163 @@
+#include "zrq/core/ordered_views.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <list>
+
+#include "engine/system/log.h"
+#include "zrq/basement/ads_interop.h"
+
+namespace zrq {
+
+using namespace engine;
+
+namespace {
+
+using View = InterfaceRef<IOrderedView>;
+
+struct ViewNode {
+    int order;
+    View weakVal;
+    bool visible = false;  ///< What the view was last told.
+};
+
+/// A view may add and remove views whenever it is called, so no position in the list is kept across a call.
+struct Views {
+    Views() { AdsInterop::OnFullscreenAdVisibilityChanged() += &OrderedViewsManager::OnFullscreenAdVisibilityChanged; }
+
+    auto Find(const View& view) { return std::ranges::find(nodes, view, &ViewNode::weakVal); }
+
+    void Delete(const View& view) {
+        nodes.remove_if([&](const ViewNode& node) { return node.weakVal == view; });
+    }
+
+    void DeleteLost() { nodes.remove_if(IsLost); }
+
+    static bool IsLost(const ViewNode& node) {
+        if (!node.weakVal) {
+            Log::Warning(
+                fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` "
+                            "was called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life "
+                            "cycle.",
+                            node.order));
+        }
+        return !node.weakVal;
+    }
+
+    /// A view that throws is unregistered.
+    void TryVisibilityChange(ViewNode& node, bool visible) {
+        node.visible = visible;
+        const View view = node.weakVal;
+        if (!Utils::Try("Ordered View", [&] { view.Get()->OnVisibilityChanged(visible); })) {
+            Delete(view);
+        }
+    }
+
+    /// Tells the views, from the top down, whose visibility is no longer right.
+    void Refresh() {
+        const auto isWrong = [this](const ViewNode& node) {
+            return node.visible != (global_visible && node.order == nodes.front().order);
+        };
+        while (true) {
+            DeleteLost();
+            const auto node = std::ranges::find_if(nodes, isWrong);
+            if (node == nodes.end()) {
+                return;
+            }
+            TryVisibilityChange(*node, !node->visible);
+        }
+    }
+
+    bool global_visible = !AdsInterop::isFullscreenAdVisible();
+    std::list<ViewNode> nodes;  ///< From the highest order down; among equals, the newest first.
+};
+
+}  // namespace
+
+void OrderedViewsManager::AddView(View view, int order) {
+    if (!view) {
+        Log::Error("Ordered Views: You trying add is NULL");
+        return;
+    }
+    auto& views = RunState<Views>();
+    auto& nodes = views.nodes;
+    views.DeleteLost();
+    if (const auto held = views.Find(view); held != nodes.end()) {
+        const bool stays = held->order == (order == 0 ? nodes.front().order : order);
+        if (!stays) {
+            nodes.erase(held);
+        }
+        views.Refresh();
+        if (!stays) {
+            AddView(view, order);
+        }
+        return;
+    }
+
+    const int effective = order == 0 ? GetNextOrder() : order;
+    const auto below = std::ranges::find_if(nodes, [&](const ViewNode& node) { return node.order <= effective; });
+    const bool isTop = below == nodes.begin();
+    ViewNode& added = *nodes.insert(below, {effective, view});
+    if (!isTop) {
+        Log::Info(fmt::format(
+            "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
+            effective, nodes.front().order, TypeName(typeid(*nodes.front().weakVal.Get()))));
+        views.TryVisibilityChange(added, false);
+    }
+    views.Refresh();
+}
+
+void OrderedViewsManager::RemoveView(View view) {
+    if (view == View()) {
+        Log::Error("Ordered Views: You trying remove is NULL view");
+        return;
+    }
+    auto& views = RunState<Views>();
+    views.Delete(view);
+    views.Refresh();
+}
+
+void OrderedViewsManager::SetVisibility(bool visible) {
+    auto& views = RunState<Views>();
+    if (std::exchange(views.global_visible, visible) != visible) {
+        views.Refresh();
+    }
+}
+
+bool OrderedViewsManager::IsVisibilityAny() {
+    const auto& views = RunState<Views>();
+    return views.global_visible && !views.nodes.empty();
+}
+
+int OrderedViewsManager::GetNextOrder() {
+    const auto& nodes = RunState<Views>().nodes;
+    return nodes.empty() ? 1 : std::min(nodes.front().order, std::numeric_limits<int>::max() - 1) + 1;
+}
+
+void OrderedSceneObject::OnVisibilityChanged(bool visible) {
+    ignoreNext = true;
+    GetNode().SetActive(visible);
+    ignoreNext = false;
+    for (const MethodCall& call : visible ? OnShown : OnHide) {
+        call();
+    }
+}
+
+void OrderedSceneObject::OnEnable() {
+    if (!ignoreNext) {
+        OrderedViewsManager::AddView(this);
+    }
+}
+
+void OrderedSceneObject::OnDisable() {
+    if (!ignoreNext) {
+        OrderedViewsManager::RemoveView(this);
+    }
+}
+
+void OrderedSceneObject::OnDestroy() {
+    OrderedViewsManager::RemoveView(this);
+}
+
+}  // namespace zrq

@@ -1,0 +1,390 @@
+#include "engine/assets/registry.h"
+#include "engine/system/device.h"
+#include "engine/system/screen.h"
+#include "engine/timing/time.h"
+#include "engine/ui/canvas.h"
+#include "zrq/basement/ads_interop.h"
+#include "zrq/core/scenes/service_fade.h"
+#include "zrq/framework_test.h"
+
+namespace zrq {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using Loader = SceneLoaderBase;
+
+struct Receiver final : Object, IFadeCallbackReceiver {
+    explicit Receiver(std::vector<std::string>& calls) : Calls(calls) {}
+    void OnScreenBeganToGetDark() override { Calls.push_back("darkening"); }
+    void OnScreenBecameFullyVisible() override { Calls.push_back("visible"); }
+
+    std::vector<std::string>& Calls;
+};
+
+class SceneSwitch : public support::FrameworkTest {
+protected:
+    void SetUp() override {
+        UseSettings("first_scene_name: A, transition_duration: 0.25");
+        BootInto("A");
+    }
+
+    void WatchProgress() {
+        Loader::OnLoadProgressChange() += [this](float progress) { Progress.push_back(progress); };
+    }
+    static float Darkness() { return ServiceFade::agent()->GetComponent<CanvasGroup>()->Alpha; }
+    static bool IsOverlayShown() { return ServiceFade::agent()->GetNode().IsActiveSelf(); }
+
+    Receiver Fade{Calls};
+    std::vector<float> Progress;
+};
+
+using ShippedGame = support::FrameworkTest;
+
+TEST_F(ShippedGame, BootsIntoTheFirstSceneBehindAFade) {
+    Settings.Files["scenes/Start.yaml"] = "children: []";
+    BootInto("InitScene");
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "Start");
+    EXPECT_TRUE(ServiceFade::agent()->GetNode().IsActiveSelf());
+    Pass(0.3f);
+    EXPECT_FALSE(ServiceFade::agent()->GetNode().IsActiveSelf());
+}
+
+TEST_F(SceneSwitch, TellsItsStepsInOrderEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    WatchProgress();
+    ServiceFade::AddReceiver(&Fade);
+    ServiceFade::AddReceiver(&Fade);
+    Loader::OnScreenObscured() += [&] { Calls.push_back(Darkness() == 1 && Progress.empty() ? "obscured" : "early"); };
+    SceneManager::SceneLoaded() += [&](const Scene& scene, LoadMode) { Calls.push_back(scene.Name); };
+
+    Loader::SwitchToScene("B");
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_THAT(Calls, IsEmpty());
+    Pass(0.2f);
+    EXPECT_THAT(TakeCalls(), ElementsAre("darkening"));
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_THAT(TakeCalls(), ElementsAre("obscured", "B"));
+    EXPECT_THAT(Progress, Pointwise(FloatEq(), {0.01f, 0.05f, 0.95f, 1.f}));
+    EXPECT_GT(Darkness(), 0.9f);
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "A");
+    Pass(0.3f);
+    EXPECT_THAT(Calls, ElementsAre("visible"));
+    EXPECT_FALSE(IsOverlayShown());
+}
+
+TEST_F(SceneSwitch, RefusesASecondSwitchNoSceneAndAUsedHandler) {
+    const auto first = Loader::SwitchToScene("B", TransitionMethod::None);
+    EXPECT_EQ(Loader::SwitchToScene("C"), first);
+    Step(5);
+    EXPECT_EQ(CurrentScene(), "B");
+    EXPECT_FALSE(IsOverlayShown()) << "the method None doesn't fade";
+
+    EXPECT_FALSE(Loader::SwitchToScene("None"));
+    EXPECT_FALSE(Loader::ApplyTransition(first));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("SceneLoader ► There is still a transition to the scene, so the next transition is "
+                            "impossible!",
+                            EndsWith("Switch to Null scene is impossible!"), EndsWith("cannot be reused.")));
+}
+
+TEST_F(SceneSwitch, CanBeHeldBackAndKeptDark) {
+    WatchProgress();
+    const auto handler = Loader::SwitchToScene("B");
+    handler->AllowSceneActivation(false);
+    Pass(2);
+    EXPECT_EQ(CurrentScene(), "A");
+    EXPECT_FLOAT_EQ(Progress.back(), 0.95f);
+    handler->AllowSceneActivation();
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "B");
+
+    Loader::SwitchToScene("C", 0)->AnimationDuration(1);
+    Pass(0.9f);
+    EXPECT_EQ(Darkness(), 1);
+    Pass(0.2f);
+    EXPECT_EQ(Darkness(), 0);
+
+    Loader::SwitchToScene("A", 0)->AnimationDuration(100);
+    Pass(1);
+    TransitionHandler::Stop();
+    EXPECT_FALSE(Loader::IsLoadingLevel());
+    EXPECT_FALSE(IsOverlayShown());
+}
+
+TEST_F(SceneSwitch, AMissingSceneLeadsToTheFirstAndWithoutThatNowhere) {
+    BootInto("B");
+    ASSERT_TRUE(SwitchTo("Missing"));
+    EXPECT_EQ(CurrentScene(), "A");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing")));
+
+    UseSettings("first_scene_name: Gone");
+    BootInto("B");
+    EXPECT_FALSE(SwitchTo("Missing"));
+    EXPECT_THAT(TakeErrors(), Contains(EndsWith("First scene Gone are not found.")));
+    EXPECT_EQ(Darkness(), 1);
+    Loader::SwitchToScene("A");
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(Loader::second_switch_error)));
+}
+
+TEST_F(SceneSwitch, FaultyAndVanishedListenersDoNotStopIt) {
+    auto gone = std::make_unique<Receiver>(Calls);
+    ServiceFade::AddReceiver(gone.get());
+    Loader::OnLoadProgressChange() += {gone.get(), [&](float) { Calls.push_back("progress"); }};
+    gone.reset();
+    Loader::OnLoadProgressChange() += [](float) { throw std::runtime_error("broken"); };
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_THAT(Calls, IsEmpty());
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("OnLoadProgressChange Error:"))));
+}
+
+TEST_F(SceneSwitch, AnInterruptedFadeCallsBackAndTheNextGoesOnFromThere) {
+    ServiceFade::FadeScreen(1, 1, Note("first"));
+    Pass(0.5f);
+    ServiceFade::AddReceiver(&Fade);
+    ServiceFade::FadeScreen(0, 1, Note("second"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("first"));
+    EXPECT_EQ(LinesWith("ServieFade ► The current dimming operation is interrupted"), 1);
+    Pass(0.5f);
+    EXPECT_NEAR(Darkness(), 0.25f, 0.03f);
+    Pass(0.6f);
+    EXPECT_THAT(Calls, ElementsAre("visible", "second"));
+}
+
+TEST_F(SceneSwitch, WorksWithoutTheFadeTemplate) {
+    Settings.AssetFolders.clear();
+    BootInto("A");
+    ServiceFade::AddReceiver(&Fade);
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_THAT(Calls, ElementsAre("darkening", "visible"));
+}
+
+TEST_F(SceneSwitch, ThroughAnEmptySceneTheOldOneGoesFirst) {
+    WatchProgress();
+    SceneManager::ActiveSceneChanged() += [&](const Scene&, const Scene& to) { Calls.push_back(to.Name); };
+    Loader::SwitchViaEmpty("B");
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_THAT(Calls, ElementsAre("None", "B"));
+    EXPECT_THAT(Progress, Pointwise(FloatEq(), {0.01f, 0.f, 0.6f, 1.f, 1.f}));
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "A");
+}
+
+TEST_F(SceneSwitch, ASimulatedOneWaitsForItsAdvertisementAndMayEndInARealOne) {
+    Loader::SimulateTransition([] { Loader::SwitchToScene("B"); }, [] { AdsInterop::SetFullscreenAdVisible(true); });
+    Pass(2);
+    EXPECT_EQ(Loader::GetTargetSceneName(), "Simulation-Scene");
+    EXPECT_EQ(Darkness(), 1);
+    AdsInterop::SetFullscreenAdVisible(false);
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "B");
+}
+
+/// Leads through "C" on leaving "A".
+struct Detour : SceneOfferBase {
+    int priority() const override { return 50; }
+    std::string OfferScene() const override { return "C"; }
+    SceneNames ScenesList() const override { return {"A"}; }
+};
+
+struct ScriptedOffer : ISceneOffer {
+    ScriptedOffer(int priority, std::function<OfferReply()> reply) : Priority(priority), Reply(std::move(reply)) {}
+    bool IsEmpty() override { return false; }
+    bool IsValid() override { return Valid; }
+    int priority() const override { return Priority; }
+    OfferReply TryShow(const std::string&, const std::string&) override { return Reply(); }
+    SceneNames ScenesList() const override { return {}; }
+    std::string OfferScene() const override { return {}; }
+
+    int Priority;
+    std::function<OfferReply()> Reply;
+    bool Valid = true;
+};
+
+class Offers : public SceneSwitch {
+protected:
+    std::shared_ptr<ScriptedOffer> Add(int priority, OfferReply reply) {
+        const auto offer = std::make_shared<ScriptedOffer>(priority, [=, this] {
+            Calls.push_back(std::to_string(priority));
+            return reply;
+        });
+        Loader::AddOffer(offer);
+        return offer;
+    }
+};
+
+TEST_F(Offers, OneRedirectsResumesAndThenRestsForItsInterval) {
+    AlsoRegister([](Registry& registry) {
+        registry.AddExtension(InitializeSceneOfferAttribute::For<std::string>());
+        registry.AddExtension(InitializeSceneOfferAttribute::For<Detour>());
+    });
+    BootInto("A");
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(" are not ISceneOffer")));
+    EXPECT_EQ(CurrentScene(), "C");
+    EXPECT_EQ(Loader::GetSuspendedSceneName(), "B");
+
+    Loader::FindOffer<Detour>()->OnComplete();
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "B");
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "A");
+
+    const auto leaveA = [&] { return SwitchTo("A") && SwitchTo("B") ? CurrentScene() : "stuck"; };
+    EXPECT_EQ(leaveA(), "B");
+    Pass(65);
+    Device::Profile().IsOnline = false;
+    EXPECT_EQ(leaveA(), "B");
+    Device::Profile().IsOnline = true;
+    EXPECT_EQ(leaveA(), "C");
+}
+
+TEST_F(Offers, AreAskedByPriorityUntilOneShowsAndAnAdvertisementHoldsTheSwitch) {
+    Add(-10, OfferReply::Skipped);
+    Loader::AddOffer(Add(30, OfferReply::Skipped));
+    Add(10, OfferReply::ShowWithAds);
+    const auto invalid = Add(40, OfferReply::Skipped);
+    invalid->Valid = false;
+    Add(20, OfferReply::Skipped)->Reply = []() -> OfferReply { throw std::runtime_error("broken"); };
+
+    EXPECT_FALSE(SwitchTo("B"));
+    EXPECT_THAT(Calls, ElementsAre("30", "10"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("SceneLoader ► offer runtime_error - broken"));
+    EXPECT_EQ(invalid.use_count(), 1);
+    AdsInterop::SetFullscreenAdVisible(true);
+    Pass(1);
+    EXPECT_EQ(CurrentScene(), "A");
+    AdsInterop::SetFullscreenAdVisible(false);
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "B");
+}
+
+TEST_F(Offers, ASimulatedSwitchLaysTheOfferSceneOverTheCurrentOne) {
+    const auto offer = std::make_shared<Detour>();
+    Loader::AddOffer(offer);
+    const auto kept = Node::Create("Kept");
+    Loader::SimulateTransition("A", Note("changed"));
+    Pass(2);
+    EXPECT_EQ(CurrentScene(), "C");
+    EXPECT_FALSE(IsOverlayShown());
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_THAT(Calls, IsEmpty());
+
+    offer->OnComplete();
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(CurrentScene(), "A");
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(Calls, ElementsAre("changed"));
+}
+
+TEST_F(Offers, TheSleeplessOneKeepsTheScreenAwakeInItsScenes) {
+    struct Sleepless : SleeplessSceneBaseOffer {
+        SceneNames ScenesList() const override { return {"B"}; }
+    };
+    Loader::AddOffer(std::make_shared<Sleepless>());
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+    ASSERT_TRUE(SwitchTo("C"));
+    EXPECT_EQ(Screen::SleepTimeout(), 60);
+}
+
+/// Takes a second, and then may fail.
+struct Download : LoadableObject {
+    Download(std::string name, std::int64_t bytes = 0) : LoadableObject(std::move(name)) { content_length = bytes; }
+    float progress() const override { return static_cast<float>(Frames) / 60; }
+    Routine GetInstruction() override {
+        for (++Starts; Frames < 60; ++Frames) {
+            co_await NextFrame();
+        }
+        if (Fails) {
+            throw std::runtime_error("broken");
+        }
+    }
+
+    int Starts = 0;
+    int Frames = 0;
+    bool Fails = false;
+};
+
+using Loadables = SceneSwitch;
+
+TEST_F(Loadables, RunOnceEachInOrderAndShareTheProgress) {
+    const auto first = std::make_shared<Download>("first");
+    const auto second = std::make_shared<Download>("second");
+    const auto removed = std::make_shared<Download>("removed");
+    for (const auto& loadable : {first, removed, second}) {
+        loadable->LoadForNextScene();
+    }
+    Loader::RemoveLoadable("removed");
+    WatchProgress();
+    Loader::SwitchToScene("B");
+    ASSERT_TRUE(PassUntil([&] { return first->isDone(); }));
+    EXPECT_NEAR(Progress.back(), 0.5f, 0.02f);
+    EXPECT_EQ(second->Starts, 0);
+    second->LoadForNextScene();
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_EQ(second->Starts, 1);
+    EXPECT_EQ(removed->Starts, 0);
+
+    first->LoadForNextScene();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LoadableObject already loaded")));
+}
+
+TEST_F(Loadables, OneThatThrowsNeverHoldsASwitch) {
+    struct NeverDone : ILoadable {
+        std::string identifier() const override { return "never"; }
+        bool isDone() const override { return false; }
+        float progress() const override { return 0; }
+        std::string GetProgressBytesString() const override { return {}; }
+        Routine GetEnumerator() override { throw std::runtime_error("broken"); }
+        void Dispose() override {}
+    };
+    const auto early = std::make_shared<Download>("early");
+    const auto late = std::make_shared<Download>("late");
+    early->Fails = late->Fails = true;
+    early->LoadOnZeroScene();
+    EXPECT_EQ(early->Starts, 1);
+    Loader::AddLoadable(std::make_shared<NeverDone>());
+    late->LoadForNextScene();
+
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_EQ(early->Starts, 1);
+    EXPECT_TRUE(late->isDone());
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each("SceneLoader ► Loadable runtime_error - broken")));
+}
+
+TEST_F(Loadables, OneThatCertainScenesNeedWaitsForASwitchToThem) {
+    const auto download = std::make_shared<Download>("for C");
+    download->SetNecessaryFor({"C"});
+    ASSERT_TRUE(SwitchTo("B"));
+    EXPECT_EQ(download->Starts, 0);
+    ASSERT_TRUE(SwitchTo("C"));
+    EXPECT_TRUE(download->isDone());
+    ASSERT_TRUE(SwitchTo("A"));
+    EXPECT_FALSE(Loader::FindOffer<Download>());
+}
+
+TEST_F(Loadables, AnOperationOfTheEngineCallsBackWhenItIsDone) {
+    const auto load = SceneManager::LoadAsync("B", LoadMode::Additive);
+    const auto note = [&](const auto&) { Calls.push_back("done"); };
+    const auto wrapper = LoadableExtensions::OnComplete(load, note);
+    EXPECT_FALSE(wrapper->isDone());
+    EXPECT_THAT(Calls, IsEmpty());
+    Step(2);
+    EXPECT_TRUE(wrapper->isDone());
+    EXPECT_TRUE(LoadableExtensions::OnComplete(load, note)->isDone());
+    EXPECT_THAT(Calls, SizeIs(2));
+}
+
+TEST(LoadableObject, WritesByteCountsAndKnowsAnAddress) {
+    EXPECT_EQ(LoadableObject::BytesToString(1536, 3072), "1.5/3 Kb");
+    EXPECT_EQ(LoadableObject::BytesToString(350'000, 1 << 20), "0.33/1 Mb");
+    EXPECT_EQ(LoadableObject::BytesToString(0, 0), "0/0 b");
+
+    EXPECT_TRUE(Download("https://localhost:8443/Textenglish").IsValidURL());
+    for (const char* other : {"", "Texts/english", "http://example.com/a", "https:///a", "https://example.com/a b"}) {
+        EXPECT_FALSE(Download(other).IsValidURL()) << other;
+    }
+}
+
+}  // namespace
+}  // namespace zrq
