@@ -1,0 +1,145 @@
+#include "engine/assets/resources.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "platform/headless/headless.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Rect Whole{{0, 0}, {1, 1}};
+constexpr Rect Everywhere{{0, 0}, {100, 100}};
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+std::shared_ptr<Texture> Plain(Color color) {
+    return Texture::Create(Bitmap({4, 4}, Pixel::From(color)));
+}
+
+/// Opaque in its lower half only.
+std::shared_ptr<Texture> LowerHalf() {
+    auto texture = std::make_shared<Texture>(glm::ivec2(16));
+    texture->Write({0, 8}, Bitmap({16, 8}, Pixel::From(Color::White())));
+    return texture;
+}
+
+class RendererTest : public support::EngineTest {
+protected:
+    RendererTest() { List.Begin(Everywhere.Max, Blue); }
+
+    /// Renders the list and looks at these points, from the bottom left.
+    void Expect(std::initializer_list<std::pair<glm::ivec2, Color>> points, int scale = 1) {
+        const Bitmap picture = Gl->Capture(List, scale);
+        for (const auto& [point, color] : points) {
+            const Pixel pixel = picture.At(point.x * scale, (99 - point.y) * scale);
+            const Pixel wanted = Pixel::From(color);
+            EXPECT_THAT((std::array{pixel.R - wanted.R, pixel.G - wanted.G, pixel.B - wanted.B, pixel.A - wanted.A}),
+                        testing::Each(testing::AllOf(testing::Ge(-3), testing::Le(3))))
+                << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    std::shared_ptr<Renderer> Gl = platform::MakeHeadlessRenderer();
+    DrawList List;
+};
+
+TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
+    auto red = Plain(Red);
+    List.Quad({}, {{0, 0}, {50, 50}}, Whole, Color::White().WithAlpha(0.5f), {red.get()});
+    List.PushClip({{60, 60}, {100, 100}});
+    List.PushClip({{0, 0}, {80, 80}});
+    List.Quad({}, Everywhere, Whole, Green);
+    for (const int scale : {1, 2}) {
+        Expect({{{10, 10}, {0.5f, 0, 0.5f}}, {{70, 70}, Green}, {{70, 55}, Blue}, {{85, 70}, Blue}}, scale);
+    }
+
+    const std::size_t before = Gl->TextureBytes();
+    red.reset();
+    EXPECT_EQ(before - Gl->TextureBytes(), 4u * 4 * 4);
+}
+
+TEST_F(RendererTest, MasksCutToTheirOpaquePixelsAndLeaveNoTrace) {
+    const auto shape = LowerHalf();
+    const auto mask = [&](const Rect& area, const Texture* texture) {
+        List.BeginMask();
+        List.Quad({}, area, Whole, Color::Clear(), {texture});
+        List.EndMask();
+    };
+    mask(Everywhere, shape.get());
+    mask({{0, 0}, {50, 100}}, nullptr);
+    List.Quad({}, Everywhere, Whole, Red);
+    List.PopMask();
+    List.PopMask();
+    mask({{0, 90}, {100, 100}}, nullptr);
+    List.Quad({}, Everywhere, Whole, Green);
+    List.PopMask();
+    Expect({{{20, 20}, Red}, {{70, 20}, Blue}, {{20, 70}, Blue}, {{20, 95}, Green}});
+}
+
+TEST_F(RendererTest, ARenderTextureKeepsEveryStrokeSeenOrNot) {
+    Settings.Files["resources/Dirt.yaml"] = "{type: Material, shader: Erase}";
+    Boot("children: [{name: Cleaner, components: [Camera: {targetTexture: {resolution: 64}}]}]");
+    auto& camera = ComponentAt<Camera>("Cleaner");
+    const Sprite brush(Plain(Color::White()));
+    Vec2 head(0.1f, 0.1f);
+    camera.PostRender() += [&] { camera.DrawQuad({head - 0.05f, head + 0.05f}, brush); };
+
+    const Sprite dirt(Plain(Red), {{0.5f, 0.25f}, {1, 0.5f}}, {100, 100}, Whole, {});
+    const auto material = Resources::Load<Material>("Dirt");
+    List.Quad({}, Everywhere, dirt, {}, material.get());
+    Expect({{{10, 10}, Red}});
+
+    material->SetTexture("_MaskTex", camera.TargetTexture());
+    material->SetVector("_Rect", dirt.OuterUv());
+    Step();
+    head = {0.8f, 0.3f};
+    Step(40000);
+    Expect({{{10, 10}, Blue}, {{80, 30}, Blue}, {{80, 70}, Red}});
+
+    head = {0.8f, 0.7f};
+    Step();
+    Expect({{{10, 10}, Blue}, {{80, 70}, Blue}, {{50, 50}, Red}});
+
+    camera.ClearTarget();
+    Step();
+    Expect({{{10, 10}, Red}, {{80, 70}, Blue}});
+}
+
+TEST_F(RendererTest, BlendsAColourInEveryModeWhereTheMaskAllows) {
+    const Color picture{0.2f, 0.4f, 0.8f};
+    Material material(Shader::Blend);
+    material.SetColor("_Color", {0.6f, 0.3f, 0.4f});
+    material.SetTexture("_MaskTex", LowerHalf());
+    material.EnableKeyword("USE_MASK_ON");
+    List.Quad({}, Everywhere, Whole, picture, {nullptr, &material});
+
+    const std::pair<std::string, Color> modes[]{
+        {"Normal", {0.6f, 0.3f, 0.4f}},        {"Darken", {0.2f, 0.3f, 0.4f}},
+        {"Multiply", {0.12f, 0.12f, 0.32f}},   {"ColorBurn", {0, 0, 0.5f}},
+        {"LinearBurn", {0, 0, 0.2f}},          {"DarkerColor", picture},
+        {"Lighten", {0.6f, 0.4f, 0.8f}},       {"Screen", {0.68f, 0.58f, 0.88f}},
+        {"ColorDodge", {0.5f, 0.571f, 1}},     {"LinearDodge", {0.8f, 0.7f, 1}},
+        {"LighterColor", {0.6f, 0.3f, 0.4f}},  {"Overlay", {0.24f, 0.24f, 0.76f}},
+        {"SoftLight", {0.249f, 0.304f, 0.768f}}, {"HardLight", {0.36f, 0.24f, 0.64f}},
+        {"VividLight", {0.25f, 0, 0.75f}},     {"LinearLight", {0.4f, 0, 0.6f}},
+        {"PinLight", picture},                 {"HardMix", {0, 0, 1}},
+        {"Difference", {0.4f, 0.1f, 0.4f}},    {"Exclusion", {0.56f, 0.46f, 0.56f}},
+        {"Subtract", {0, 0.1f, 0.4f}},         {"Divide", {0.333f, 1, 1}},
+        {"Hue", {0.782f, 0.182f, 0.382f}},     {"Saturation", {0.292f, 0.392f, 0.592f}},
+        {"Color", {0.583f, 0.283f, 0.383f}},   {"Luminosity", {0.217f, 0.417f, 0.817f}},
+    };
+    for (const auto& [mode, blended] : modes) {
+        SCOPED_TRACE(mode);
+        material.EnableKeyword("Bm" + mode);
+        Expect({{{50, 20}, blended}, {{50, 80}, picture}});
+        material.DisableKeyword("Bm" + mode);
+    }
+    material.EnableKeyword("BmNormal");
+    material.DisableKeyword("USE_MASK_ON");
+    Expect({{{50, 80}, modes[0].second}});
+}
+
+}  // namespace
