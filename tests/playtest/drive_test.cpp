@@ -94,8 +94,8 @@ TEST(DriveTest, TouchesDumpsAndShotsAgreeOnWhereThingsAre) {
 }
 
 TEST(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
-    const auto answers =
-        Drive("jump\n\ndown 1\ndown 1 2 x\nup 1 2 -1\nwait -1\nwait soon\nkey f1\nshot\nshot /no/such/folder.png\ndump");
+    const auto answers = Drive(
+        "jump\n\ndown 1\ndown 1 2 x\nup 1 2 -1\nwait -1\nwait soon\nkey f1\nshot\nshot /no/such/folder.png\ndump");
     ASSERT_EQ(answers.size(), 11u);
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(answers[i].at("ok"), false) << i;

@@ -3,21 +3,20 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/application.h"
 #include "game/modules.h"
 #include "platform/headless/headless.h"
 #include "playtest/dump.h"
+#include "zrq/core/scenes/scene_loader_base.h"
 
 namespace playtest {
 
 using namespace engine;
 
 namespace {
-
-/// Any double tap brings this about, and no harm comes of it.
-constexpr std::string_view SecondSwitchRefused = "There is still a transition to the scene";
 
 EngineSettings HeadlessSettings(const SessionOptions& options) {
     using namespace std::chrono;
@@ -56,6 +55,11 @@ Session::Session(const SessionOptions& options) {
     settings.OnLog = [this, also = settings.OnLog](const LogMessage& message) {
         Hear(message);
         also(message);
+    };
+    settings.Register = [this, modules = settings.Register](Registry& registry) {
+        // Listening from here catches what the first scene plays as it wakes.
+        Audio::ClipStarted() += [this](const AudioClip& clip) { m_Sounds.push_back(clip.GetName()); };
+        modules(registry);
     };
     m_Engine.emplace(std::move(settings));
     Step();
@@ -134,7 +138,8 @@ std::string Session::Dump() {
 
 void Session::Hear(const LogMessage& message) {
     const bool isError = message.Type == LogType::Error || message.Type == LogType::Exception;
-    if (isError && message.Text.find(SecondSwitchRefused) == std::string::npos) {
+    // Any double tap asks for a second switch, and no harm comes of it.
+    if (isError && !message.Text.ends_with(zrq::SceneLoaderBase::second_switch_error)) {
         m_Errors.push_back(message.Trace.empty() ? message.Text : message.Text + " (" + message.Trace + ")");
     }
 }

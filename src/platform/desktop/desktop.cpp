@@ -4,6 +4,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/system/application.h"
@@ -11,6 +12,8 @@
 #include "platform/desktop/events.h"
 #include "platform/desktop/language.h"
 #include "platform/desktop/window.h"
+#include "platform/services/curl_client.h"
+#include "platform/services/openal_device.h"
 
 namespace platform {
 namespace {
@@ -63,6 +66,8 @@ void RunOnDesktop(EngineSettings settings) {
     services.Device.Language = DesktopLanguage();
     services.Graphics = MakeGlRenderer(window);
     services.System = window;
+    services.Audio = OpenSoundCard();
+    services.Web = std::make_shared<CurlClient>();
     settings.Seed = std::random_device()();
     if (settings.DataFolder.empty()) {
         settings.DataFolder = UserDataFolder(settings.Product.Name);

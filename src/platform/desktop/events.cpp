@@ -14,9 +14,14 @@ namespace {
 using namespace engine;
 
 constexpr std::pair<SDL_Keycode, KeyCode> Keys[]{
-    {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},      {SDLK_RETURN, KeyCode::Return},
-    {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_SPACE, KeyCode::Space},
-    {SDLK_F11, KeyCode::F11},         {SDLK_F12, KeyCode::F12},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_F12, KeyCode::F12},
 };
 
 /// From fractions of the window, y down.
