@@ -1,22 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_alignment.h"
 
 namespace engine {
-
-enum class LayoutAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-BOOST_DESCRIBE_ENUM(LayoutAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                    LowerLeft, LowerCenter, LowerRight)
 
 /// Places the active children of its node. It does so at the end of a frame in which the children, their sizes, its
 /// own size or its settings changed, and at no other time: a child may be moved about in between.

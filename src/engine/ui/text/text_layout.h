@@ -2,23 +2,12 @@
 
 #include <boost/describe/enum.hpp>
 
+#include "engine/ui/layout_alignment.h"
 #include "engine/ui/text/shaping.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                    LowerCenter, LowerRight)
+using TextAnchor = LayoutAlignment;
 
 /// How a text is set in its box.
 struct TextFormat {
