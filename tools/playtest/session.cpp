@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "playtest/dump.h"
 #include "zrq/core/scenes/scene_loader_base.h"
+#include "zrq/core/scenes/service_fade.h"
 
 namespace playtest {
 
@@ -27,6 +28,11 @@ EngineSettings HeadlessSettings(const SessionOptions& options) {
     settings.Platform.Device.Language = options.Language;
     settings.Platform.Graphics = platform::MakeHeadlessRenderer();
     return settings;
+}
+
+bool IsScreenClear() {
+    const auto fade = zrq::ServiceFade::agent();
+    return !zrq::SceneLoaderBase::IsLoadingLevel() && !(fade && fade->GetNode().IsActiveSelf());
 }
 
 }  // namespace
@@ -63,7 +69,8 @@ Session::Session(const SessionOptions& options) {
     };
     m_Engine.emplace(std::move(settings));
     Step();
-    if (!options.Scene.empty()) {
+    // The boot may lead there by itself.
+    if (!options.Scene.empty() && !(WaitUntil(IsScreenClear) && SceneManager::Active().Name == options.Scene)) {
         SwitchTo(options.Scene);
     }
 }
@@ -89,9 +96,9 @@ void Session::SwitchTo(const std::string& scene) {
     if (!SceneManager::CanLoad(scene)) {
         throw std::runtime_error("There is no scene '" + scene + "'.");
     }
-    SceneManager::Load(scene);
-    Step();
-    if (SceneManager::Active().Name != scene) {
+    const bool hasSwitched =
+        WaitUntil(IsScreenClear) && zrq::SceneLoaderBase::SwitchToScene(scene) && WaitUntil(IsScreenClear);
+    if (!hasSwitched || SceneManager::Active().Name != scene) {
         throw std::runtime_error("The game did not arrive in the scene '" + scene + "'.");
     }
 }
