@@ -24,12 +24,6 @@ children:
         Field->OnEndEdit += [this](const std::string& text) { Entered.push_back(text); };
     }
 
-    void TapAt(Vec2 point) {
-        Input::QueueTouch(TouchAction::Down, point);
-        Input::QueueTouch(TouchAction::Up, point);
-        Step();
-    }
-
     void Type(std::string_view text, KeyCode key = KeyCode::None) {
         Input::QueueText(text);
         Step();
@@ -43,19 +37,19 @@ children:
 
 TEST_F(InputFieldTest, ItTakesTypingFromATapUntilReturnOrATapElsewhere) {
     Type("unheard");
-    TapAt({640, 360});
+    Tap(Field->GetNode());
     Type("лиса", KeyCode::Backspace);
     Type("!", KeyCode::Return);
     Type("unheard", KeyCode::Return);
-    TapAt({640, 360});
+    Tap(Field->GetNode());
     Type("?");
-    TapAt({10, 10});
+    Tap(Vec2(10, 10));
     EXPECT_THAT(Entered, ElementsAre("лис!", "лис!?"));
 }
 
 TEST_F(InputFieldTest, APinTakesDigitsAndShowsNone) {
     Field->Content = InputContent::Pin;
-    TapAt({640, 360});
+    Tap(Field->GetNode());
     Type("1a2ё3", KeyCode::Return);
     EXPECT_THAT(Entered, ElementsAre("123"));
     EXPECT_EQ(Field->TextComponent->GetText(), "***");
