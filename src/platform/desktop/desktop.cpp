@@ -64,6 +64,9 @@ void RunOnDesktop(EngineSettings settings) {
     const auto window = std::make_shared<Window>(settings.Product.Name, services.Device.ScreenSize);
     services.Device.ScreenSize = window->PixelSize();
     services.Device.Language = DesktopLanguage();
+    services.Device.OperatingSystem = SDL_GetPlatform();
+    services.Device.ProcessorCount = SDL_GetCPUCount();
+    services.Device.MemoryMegabytes = SDL_GetSystemRAM();
     services.Graphics = MakeGlRenderer(window);
     services.System = window;
     services.Audio = OpenSoundCard();
