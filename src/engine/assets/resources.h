@@ -21,6 +21,9 @@ public:
         return std::dynamic_pointer_cast<T>(LoadOrLog(path, typeid(T)));
     }
 
+    /// The paths of the assets in the folder and below it.
+    static std::vector<std::string> List(const std::string& folder);
+
     /// Every `T` in the folder and below it.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
@@ -45,7 +48,6 @@ public:
 private:
     friend class Engine;
 
-    static std::vector<std::string> List(const std::string& folder);
     static std::shared_ptr<Asset> LoadOrLog(const std::string& path, const std::type_info& type);
     static void UnloadAll();
 };

@@ -1,9 +1,11 @@
 #include "game/core/module.h"
 
-#include "engine/assets/registry.h"
+#include "game/core/ads_rules.h"
 
 namespace game {
 
-void RegisterCore(engine::Registry&) {}
+void RegisterCore(engine::Registry& registry) {
+    RegisterAdsRules(registry);
+}
 
 }  // namespace game
