@@ -7,6 +7,7 @@
 #include "engine/assets/registry.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/pointer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/system/preferences.h"
 #include "playtest/session.h"
 #include "support/engine_test.h"
@@ -92,6 +93,21 @@ TEST(DriveTest, TouchesDumpsAndShotsAgreeOnWhereThingsAre) {
     const Bitmap picture = Bitmap::Decode(bytes.str()).value();
     EXPECT_EQ(picture.At(280, 120), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(picture.At(280, 420), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(SessionTest, BootsTheGameAndSwitchesToTheSceneForGood) {
+    playtest::SessionOptions options;
+    options.Scene = "Porch";
+    options.Configure = [](EngineSettings& settings) { settings.Files["scenes/Porch.yaml"] = "children: []"; };
+    playtest::Session session(options);
+    EXPECT_EQ(SceneManager::Active().Name, "Porch");
+    session.Wait(5);
+    EXPECT_EQ(SceneManager::Active().Name, "Porch");
+
+    zrq::SceneLoaderBase::SwitchToScene("Porch");
+    zrq::SceneLoaderBase::SwitchToScene("Porch");
+    EXPECT_THAT(session.TakeErrors(), testing::IsEmpty());
+    EXPECT_THROW(session.SwitchTo("Nowhere"), std::runtime_error);
 }
 
 TEST(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
