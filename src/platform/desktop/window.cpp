@@ -1,6 +1,9 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -21,10 +24,18 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler systemLibrariesKeepWhatTheyAllocate;
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through EGL a missing driver is an error to report; the window system's own way ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");  // Wayland can't work without it, and would complain.
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
         Fail("There is no display to open a window on.");
     }
@@ -35,6 +46,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_LoadLibrary(nullptr);  // For good: a driver that is unloaded leaves its memory behind.
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
