@@ -1,5 +1,9 @@
 #include "game/core/scene_loader.h"
 
+#include "zrq/ads/ads_manager.h"
+#include "zrq/ads/banner_lifecycle.h"
+#include "zrq/basement/ads_interop.h"
+
 namespace game {
 
 using namespace engine;
@@ -26,6 +30,11 @@ void FollowEngine() {
     }
 }
 
+/// No interstitial is enabled, so each ends like one that failed to show. That lets the transition go on.
+void ShowInterstitial() {
+    zrq::AdsInterop::SetFullscreenAdVisible(false);
+}
+
 }  // namespace
 
 SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration, LoadMode scene_load_mode) {
@@ -35,6 +44,18 @@ SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fa
 SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, zrq::TransitionMethod transition_type,
                                                    float fade_duration, LoadMode scene_load_mode) {
     return SwitchToScene(EnumName(target_scene), transition_type, fade_duration, scene_load_mode);
+}
+
+SceneLoader::Transition SceneLoader::SimulateTransition(Action<> on_screen_obscured, bool show_ads,
+                                                        float override_duration) {
+    return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), show_ads ? &ShowInterstitial : Action<>(),
+                                               override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, zrq::AdPosition position) {
+    if (const auto lifecycle = zrq::AdsManager::smallBannerLifecycle()) {
+        lifecycle->OverrideSettings(visible, position);
+    }
 }
 
 Scenes SceneLoader::GetCurrentScene() {

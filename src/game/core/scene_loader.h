@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/scenes.h"
+#include "zrq/ads/ads_sdk.h"
 #include "zrq/core/scenes/scene_loader_base.h"
 
 namespace game {
@@ -16,6 +17,13 @@ public:
     static Transition SwitchToScene(Scenes target_scene, zrq::TransitionMethod transition_type,
                                     float fade_duration = -1,
                                     engine::LoadMode scene_load_mode = engine::LoadMode::Single);
+
+    using SceneLoaderBase::SimulateTransition;
+    static Transition SimulateTransition(engine::Action<> on_screen_obscured, bool show_ads,
+                                         float override_duration = -1);
+
+    /// Overrules the small banner's rules for the next scene.
+    static void OverrideBannerSettings(std::optional<bool> visible, zrq::AdPosition position);
 
     /// `None` in a scene that is no member.
     static Scenes GetCurrentScene();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
+#include "zrq/core/canvas_constructor.h"
 
 namespace zrq {
 
@@ -39,11 +40,10 @@ void ServiceContainer::CheckContainer() {
 void ServiceContainer::CheckCanvas() {
     auto& canvas_container = RunState<State>().canvas_container;
     if (!canvas_container) {
-        canvas_container = Node::Create("ServiceCanvas", gameObject());
-        Canvas& canvas = *canvas_container->AddComponent<Canvas>();
-        canvas.SetMode(RenderMode::Overlay);
-        canvas_container->AddComponent<CanvasScaler>();
+        Canvas& canvas = CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::Overlay);
         canvas.SetOrder(CanvasOrder);
+        canvas_container = canvas.GetNode();
+        canvas_container->SetParent(gameObject(), false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/system/log.h"
 #include "zrq/basement/utils.h"
 #include "zrq/core/settings.h"
+#include "zrq/core/store/application_info.h"
 
 namespace zrq {
 
@@ -28,7 +29,8 @@ std::string ConstSettings::GetApplicationAlias(PlatformKind platform) {
     if (platform != PlatformKind::Ios) {
         return bundle;
     }
-    return "";
+    const auto record = ApplicationInfo::GetCurrent();
+    return record && record->bundleId == bundle ? record->trackId : "";
 }
 
 std::string ConstSettings::GetMarketURL(const std::string& app_alias) {

@@ -1,10 +1,9 @@
 #include "zrq/core/path_info.h"
 
-#include <algorithm>
-
 #include "engine/assets/asset_files.h"
 #include "engine/system/application.h"
 #include "zrq/basement/utils.h"
+#include "zrq/core/localization/languages.h"
 #include "zrq/core/settings.h"
 
 namespace zrq {
@@ -12,11 +11,6 @@ namespace zrq {
 using namespace engine;
 
 namespace {
-
-bool IsStoredLocally(Language lang) {
-    const auto& local = ZRQSettings::settings().localized_local_storage;
-    return lang != Language::None && std::ranges::find(local, lang) != local.end();
-}
 
 std::string Folder(const std::string& name) {
     return name.empty() ? "" : name + PathInfo::separator;
@@ -53,7 +47,7 @@ std::string PlatformName(PlatformKind platform) {
 }  // namespace
 
 std::string PathInfo::GetRoot(Language lang, bool allow_local_lang) const {
-    if (allow_local_lang && IsStoredLocally(lang)) {
+    if (allow_local_lang && Languages::IsLocalStorage(lang)) {
         return "";
     }
     return IsUnique() ? prefix : ZRQSettings::settings().global_bundle_storage_path;
@@ -61,7 +55,7 @@ std::string PathInfo::GetRoot(Language lang, bool allow_local_lang) const {
 
 std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const {
     const std::string root = GetRoot(lang, false);
-    return force_local || (allow_local_lang && IsStoredLocally(lang)) ? LastFolder(root) : root;
+    return force_local || (allow_local_lang && Languages::IsLocalStorage(lang)) ? LastFolder(root) : root;
 }
 
 std::string PathInfo::Path(Language lang) const {

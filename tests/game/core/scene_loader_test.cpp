@@ -25,5 +25,12 @@ TEST_F(GameSceneLoader, SpeaksInMembersOfScenes) {
     EXPECT_THAT(changes, ElementsAre(Pair(Scenes::None, Scenes::Yard)));
 }
 
+TEST_F(GameSceneLoader, ASimulatedSwitchEndsAlthoughNoAdvertisementShows) {
+    BootInto("A");
+    SceneLoader::SimulateTransition(Note("changed"), true);
+    EXPECT_TRUE(FinishTransition());
+    EXPECT_THAT(Calls, ElementsAre("changed"));
+}
+
 }  // namespace
 }  // namespace game

@@ -3,8 +3,11 @@
 #include "engine/system/screen.h"
 #include "engine/timing/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "zrq/basement/ads_interop.h"
 #include "zrq/core/scenes/service_fade.h"
+#include "zrq/core/service_ui/service_message.h"
+#include "zrq/core/service_ui/warning_panel.h"
 #include "zrq/framework_test.h"
 
 namespace zrq {
@@ -124,6 +127,7 @@ TEST_F(SceneSwitch, AMissingSceneLeadsToTheFirstAndWithoutThatNowhere) {
     EXPECT_FALSE(SwitchTo("Missing"));
     EXPECT_THAT(TakeErrors(), Contains(EndsWith("First scene Gone are not found.")));
     EXPECT_EQ(Darkness(), 1);
+    EXPECT_GT(WarningPanel::agent()->GetNode().SiblingIndex(), ServiceFade::agent()->GetNode().SiblingIndex());
     Loader::SwitchToScene("A");
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(Loader::second_switch_error)));
 }
@@ -327,6 +331,19 @@ TEST_F(Loadables, RunOnceEachInOrderAndShareTheProgress) {
 
     first->LoadForNextScene();
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LoadableObject already loaded")));
+}
+
+TEST_F(Loadables, ByteCountsShowWhileThereAreAny) {
+    const auto plain = std::make_shared<Download>("plain");
+    std::make_shared<Download>("counted", 3072)->LoadForNextScene();
+    plain->LoadForNextScene();
+    Loader::SwitchToScene("B");
+    Pass(0.75f);
+    Node& message = ServiceMessage::agent()->GetNode();
+    EXPECT_THAT(message.GetComponentInChildren<Text>()->GetText(),
+                MatchesRegex("1.*/3 Kb Please wait, the update is downloading."));
+    ASSERT_TRUE(PassUntil([&] { return plain->Frames > 1; }));
+    EXPECT_FALSE(message.IsActiveSelf());
 }
 
 TEST_F(Loadables, OneThatThrowsNeverHoldsASwitch) {

@@ -60,6 +60,17 @@ TEST_F(ProjectSettings, StoreLinksDependOnThePlatform) {
     EXPECT_THAT(TakeErrors(), ElementsAre("ConstSettings: GetMarketURL( app_alias ) is empty"));
 }
 
+TEST_F(ProjectSettings, TheIosAliasComesOnlyFromTheApplicationsOwnRecord) {
+    Settings.Platform.Device.Kind = PlatformKind::Ios;
+    Boot();
+    const std::pair<std::string, std::string> cases[] = {{Application::Identifier(), "42"}, {"com.example.other", ""}};
+    for (const auto& [bundle, alias] : cases) {
+        Settings.Files["resources/iOSAppStoreInfo.json"] = R"({"trackId": "42", "bundleId": ")" + bundle + "\"}";
+        Boot();
+        EXPECT_EQ(ConstSettings::GetApplicationAlias(), alias);
+    }
+}
+
 TEST_F(ProjectSettings, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
     UseSettings(
         "global_bundle_storage_path: 'https://cdn.example.com/a/b/', custom_global_assets_version: 7, "

@@ -3,6 +3,8 @@
 #include "engine/timing/time.h"
 #include "zrq/basement/coroutine_handler.h"
 #include "zrq/core/scenes/scene_loader_base.h"
+#include "zrq/core/service_ui/fixed_text.h"
+#include "zrq/core/service_ui/service_message.h"
 
 namespace zrq {
 
@@ -87,8 +89,24 @@ private:
     }
 
     /// In the please-wait box, which goes when there are none.
-    void ShowBytes(const std::string&) {}
+    void ShowBytes(const std::string& bytes) {
+        if (bytes.empty()) {
+            if (std::exchange(service_mes, {})) {
+                ServiceMessage::Hide();
+            }
+            return;
+        }
+        if (!service_mes) {
+            service_mes = ServiceMessage::Show(loading_message)
+                              .SetPosition(LayoutAlignment::LowerCenter)
+                              .SetAlligment(LayoutAlignment::UpperRight);
+        }
+        service_mes->SetMessage(bytes + loading_message);
+    }
 
+    std::string loading_message =
+        FixedText(" Пожалуйста, подождите, скачивается обновление.", " Please wait, the update is downloading.");
+    Ref<ServiceMessage> service_mes;
     float load_percent = 0;
     float done_percent = 0;
     float share = 1;  ///< Of one loadable in the whole.

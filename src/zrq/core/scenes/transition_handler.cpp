@@ -6,6 +6,7 @@
 #include "zrq/basement/next_frame_call.h"
 #include "zrq/core/scenes/scene_loader_base.h"
 #include "zrq/core/scenes/service_fade.h"
+#include "zrq/core/service_ui/warning_panel.h"
 
 namespace zrq {
 
@@ -205,6 +206,7 @@ Routine SceneReplacingTransition::LoadTarget(float scale, float offset) {
     if (!StartLoad()) {
         // There is nowhere to go: the transition stays registered and the screen dark.
         Loader::LogMessage("First scene " + target_scene + " are not found.", true);
+        WarningPanel::ShowNoConnection(true, true);
         co_return;
     }
     operation->AllowSceneActivation = allow_done_transition;
