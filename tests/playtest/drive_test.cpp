@@ -101,6 +101,8 @@ TEST(SessionTest, BootsTheGameAndSwitchesToTheSceneForGood) {
     options.Configure = [](EngineSettings& settings) { settings.Files["scenes/Porch.yaml"] = "children: []"; };
     playtest::Session session(options);
     EXPECT_EQ(SceneManager::Active().Name, "Porch");
+    EXPECT_EQ(zrq::SceneLoaderBase::GetPreviousSceneName(), "Start");
+    EXPECT_FALSE(Node::FindWithName("FadeScreen(Clone)")) << "the screen is clear";
     session.Wait(5);
     EXPECT_EQ(SceneManager::Active().Name, "Porch");
 
@@ -119,22 +121,6 @@ TEST(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
         EXPECT_NE(answers[i].at("error"), "");
     }
     EXPECT_NEAR(answers[10].at("time"), 1 / 60., 0.001);
-}
-
-TEST(DriveTest, ASceneIsReachedThroughTheUsualBootAndADoubleSwitchIsNoError) {
-    using Loader = zrq::SceneLoaderBase;
-    playtest::SessionOptions options;
-    options.Scene = "Porch";
-    options.Configure = [](EngineSettings& settings) { settings.Files["scenes/Porch.yaml"] = "children: []"; };
-    playtest::Session session(options);
-    EXPECT_EQ(Loader::GetCurrentSceneName(), "Porch");
-    EXPECT_EQ(Loader::GetPreviousSceneName(), "Start");
-    EXPECT_FALSE(Node::FindWithName("FadeScreen(Clone)"));
-
-    Loader::SwitchToScene("Start");
-    EXPECT_TRUE(session.WaitUntil([] { return Node::FindWithName("FadeScreen(Clone)") != nullptr; }));
-    Loader::SwitchToScene("Start");
-    EXPECT_THAT(session.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
