@@ -37,6 +37,11 @@ void Substitute(Data& data, const Variables& variables) {
     for (Data& item : data.Items) {
         Substitute(item, variables);
     }
+    if (data.Key.starts_with("$(")) {
+        Data key{.Type = Data::Kind::Scalar, .Scalar = data.Key, .File = data.File, .Line = data.Line};
+        Substitute(key, variables);
+        data.Key = key.AsText();
+    }
     for (std::size_t open = 0; (open = data.Scalar.find("$(", open)) != std::string::npos;) {
         const auto close = data.Scalar.find(')', open);
         const auto value = variables.find(data.Scalar.substr(open + 2, close - open - 2));

@@ -9,6 +9,7 @@ namespace game {
 void RegisterCore(engine::Registry& registry) {
     RegisterAdsRules(registry);
     registry.AddExtension(zrq::InitializeSceneOfferAttribute::For<SleeplessSceneOffer>());
+    RegisterPlay(registry);
 }
 
 }  // namespace game

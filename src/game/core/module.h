@@ -7,4 +7,7 @@ namespace game {
 /// Lists the components and data assets that every game scene uses.
 void RegisterCore(engine::Registry& registry);
 
+/// The part of it that the child plays with: objects, the panel, hints and progress.
+void RegisterPlay(engine::Registry& registry);
+
 }  // namespace game

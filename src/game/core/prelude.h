@@ -22,5 +22,8 @@ namespace game {
 
 // The game is written in the engine's terms throughout.
 using namespace engine;
+// Named outright, so that they win over the test library's namesakes.
+using engine::Action;
+using engine::Ref;
 
 }  // namespace game

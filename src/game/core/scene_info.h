@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/core/prelude.h"
-#include "zrq/core/scenes.h"
+#include "game/core/scenes.h"
 
 namespace game {
 
 class SceneInfo : public Asset {
 public:
-    zrq::Scenes Scene = zrq::Scenes::None;
+    Scenes Scene = Scenes::None;
     std::string AnalyticPlaceName;
 
     BOOST_DESCRIBE_CLASS(SceneInfo, (Asset), (Scene, AnalyticPlaceName), (), ())

@@ -7,7 +7,7 @@ namespace game {
 
 /// The drop check of the room object on its node: it succeeds when it is dragged onto its own place, and fails when it
 /// is let go anywhere else. Either way it flies where its stage has said.
-class CheckPosition : public Component, public ITriggerHandler, public IEndDragHandler {
+class CheckPosition : public Component, public TriggerHandler, public IEndDragHandler {
 public:
     /// A flight to a world point, and what happens on landing.
     struct CheckEvent {
