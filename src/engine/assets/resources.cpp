@@ -53,7 +53,11 @@ std::shared_ptr<Asset> LoadDataAsset(const std::string& path, const Data& docume
     // Known before its fields are read, so that assets may name each other in a ring.
     assets[{typeid(Asset), path}] = asset;
     try {
-        Fill(*asset, type, document);
+        if (document.Find("extends") || document.Find("with")) {
+            Fill(*asset, type, Documents::Expand(document));
+        } else {
+            Fill(*asset, type, document);
+        }
     } catch (...) {
         assets.erase({typeid(Asset), path});
         throw;

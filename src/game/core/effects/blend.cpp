@@ -1,0 +1,49 @@
+#include "game/core/effects/blend.h"
+
+#include <map>
+
+#include "engine/assets/enum_names.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/system/run_state.h"
+#include "engine/ui/image.h"
+
+namespace game {
+namespace {
+
+struct BlendMaterials {
+    std::map<std::string, std::shared_ptr<Material>> _cacheMaterials;
+};
+
+std::shared_ptr<Material> CachedMaterial(const BlendMask& mask) {
+    const auto& current = mask.BlendImage->GetMaterial();
+    const std::string id = mask.GetName() + (current ? current->GetName() : "") + mask.BlendImage->GetColor().ToString();
+    auto& cached = RunState<BlendMaterials>()._cacheMaterials[id];
+    if (!cached) {
+        cached = std::make_shared<Material>(current ? *current : Material(Shader::Blend));
+    }
+    return cached;
+}
+
+}  // namespace
+
+void BlendUtil::BlendImage(const BlendMask& mask) {
+    const auto material = CachedMaterial(mask);
+    material->SetColor("_Color", mask.BlendColor);
+    material->EnableKeyword("USE_MASK_ON");
+    material->DisableKeyword("USE_MASK_OFF");
+    if (const auto& picture = mask.BlendImage->GetSprite()) {
+        // Both lie somewhere in an atlas, so the shader is told where.
+        const Sprite& shape = mask.Mask ? *mask.Mask : *picture;
+        material->SetTexture("_MaskTex", shape.GetTexture());
+        material->SetVector("_MaskRect", shape.Uv());
+        material->SetVector("_Rect", shape.KeptIn(picture->OuterUv()));
+    }
+    for (const auto& mode : EnumMembers<BlendMode>) {
+        material->DisableKeyword("Bm" + std::string(mode.Name));
+    }
+    material->EnableKeyword("Bm" + EnumName(mask.BlendMode));
+    mask.BlendImage->SetMaterial(material);
+}
+
+}  // namespace game
