@@ -25,7 +25,9 @@ bool AnalyticsManager::CheckAnalyticLog(const std::string& category, const std::
 }
 
 std::string AnalyticsManager::GetError(const std::string& name) {
-    const auto error = [&](const char* what) { return fmt::format("AnalyticManager: ERROR log {}: '{}'. \n", what, name); };
+    const auto error = [&](const char* what) {
+        return fmt::format("AnalyticManager: ERROR log {}: '{}'. \n", what, name);
+    };
     if (name.empty()) {
         return error("is empty");
     }

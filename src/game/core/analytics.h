@@ -79,7 +79,13 @@ struct AnalyticConstants {
         yard_sweepLeaves,
         yard_junkToBucket,
     };
-    BOOST_DESCRIBE_NESTED_ENUM(GameMechanics, room_cleanDirt, wash_clothToBowl, wash_foamCloth, wash_foamBoard, wash_cleanFoam, wash_bootsClean, wash_chooseDressColor, wash_fillWaterMachine, wash_fillWaterBowl, wash_addPowder, wash_machinePutCloth, wash_pinCloth, wash_giveShampoo, wash_giveWisp, wash_giveTowel, wash_dressYorla, wash_chooseWashDevice, wash_machineClean, room_sprayFoam, room_cleanFoam, room_glue, room_collect, room_washFloor, room_sweepFloor, room_tornToy, room_ironing, yard_collectLeaves, yard_setLeaves, yard_sweepJunks, yard_chooseShovel, yard_sweepLeaves, yard_junkToBucket)
+    BOOST_DESCRIBE_NESTED_ENUM(GameMechanics, room_cleanDirt, wash_clothToBowl, wash_foamCloth, wash_foamBoard,
+                               wash_cleanFoam, wash_bootsClean, wash_chooseDressColor, wash_fillWaterMachine,
+                               wash_fillWaterBowl, wash_addPowder, wash_machinePutCloth, wash_pinCloth,
+                               wash_giveShampoo, wash_giveWisp, wash_giveTowel, wash_dressYorla, wash_chooseWashDevice,
+                               wash_machineClean, room_sprayFoam, room_cleanFoam, room_glue, room_collect,
+                               room_washFloor, room_sweepFloor, room_tornToy, room_ironing, yard_collectLeaves,
+                               yard_setLeaves, yard_sweepJunks, yard_chooseShovel, yard_sweepLeaves, yard_junkToBucket)
 };
 
 using GameMechanics = AnalyticConstants::GameMechanics;

@@ -17,7 +17,8 @@ struct BlendMaterials {
 
 std::shared_ptr<Material> CachedMaterial(const BlendMask& mask) {
     const auto& current = mask.BlendImage->GetMaterial();
-    const std::string id = mask.GetName() + (current ? current->GetName() : "") + mask.BlendImage->GetColor().ToString();
+    const std::string id =
+        mask.GetName() + (current ? current->GetName() : "") + mask.BlendImage->GetColor().ToString();
     auto& cached = RunState<BlendMaterials>()._cacheMaterials[id];
     if (!cached) {
         cached = std::make_shared<Material>(current ? *current : Material(Shader::Blend));

@@ -36,7 +36,10 @@ public:
         Color,
         Luminosity,
     };
-    BOOST_DESCRIBE_NESTED_ENUM(BlendMode, Normal, Darken, Multiply, ColorBurn, LinearBurn, DarkerColor, Lighten, Screen, ColorDodge, LinearDodge, LighterColor, Overlay, SoftLight, HardLight, VividLight, LinearLight, PinLight, HardMix, Difference, Exclusion, Subtract, Divide, Hue, Saturation, Color, Luminosity)
+    BOOST_DESCRIBE_NESTED_ENUM(BlendMode, Normal, Darken, Multiply, ColorBurn, LinearBurn, DarkerColor, Lighten, Screen,
+                               ColorDodge, LinearDodge, LighterColor, Overlay, SoftLight, HardLight, VividLight,
+                               LinearLight, PinLight, HardMix, Difference, Exclusion, Subtract, Divide, Hue, Saturation,
+                               Color, Luminosity)
 
     /// Gives the mask's image its blend material. Masks with the same node name, material and image colour share one
     /// for the whole run, and the last of them decides how it looks.

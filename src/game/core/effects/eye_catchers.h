@@ -25,8 +25,8 @@ private:
 
     RoutineHandle m_Wobble;
 
-    BOOST_DESCRIBE_CLASS(Shake, (Component), (Target, RotateAngle, RotateTime, RotateDelay, ShakeAutomaticly, StartShake),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(Shake, (Component),
+                         (Target, RotateAngle, RotateTime, RotateDelay, ShakeAutomaticly, StartShake), (), ())
 };
 
 /// Swells and shrinks its node, spins it, or both.
@@ -52,7 +52,8 @@ private:
     float _rotateDirection = 1;
 
     BOOST_DESCRIBE_CLASS(Pulse, (Component),
-                         (Rotate, Pulses, GlowRect, ScaleTopBound, ScaleBotBound, RotationSpeed, RevertRotation), (), ())
+                         (Rotate, Pulses, GlowRect, ScaleTopBound, ScaleBotBound, RotationSpeed, RevertRotation), (),
+                         ())
 };
 
 /// An image that is hidden until it is told to fade in and out.

@@ -59,8 +59,8 @@ public:
 private:
     bool m_IsClosing = false;
 
-    BOOST_DESCRIBE_CLASS(PopupController, (Component), (PopupType, CloseButton, ShadowButton, PopupAnimation, PanelRect),
-                         (), (m_IsClosing))
+    BOOST_DESCRIBE_CLASS(PopupController, (Component),
+                         (PopupType, CloseButton, ShadowButton, PopupAnimation, PanelRect), (), (m_IsClosing))
 };
 
 }  // namespace game

@@ -12,7 +12,15 @@ class PopupInfos;
 /// Opens popups by type, and keeps track of those that are open and those that wait their turn.
 class PopupManager : public SceneSingleton<PopupManager> {
 public:
-    enum class TPopupType { Settings = 0, Pause = 2, Voter = 3, NoConnection = 4, Shop = 5, Congrats = 6, ParentCheck = 9 };
+    enum class TPopupType {
+        Settings = 0,
+        Pause = 2,
+        Voter = 3,
+        NoConnection = 4,
+        Shop = 5,
+        Congrats = 6,
+        ParentCheck = 9
+    };
     BOOST_DESCRIBE_NESTED_ENUM(TPopupType, Settings, Pause, Voter, NoConnection, Shop, Congrats, ParentCheck)
 
     static constexpr float SpinnerDisapperDelay = 2;
