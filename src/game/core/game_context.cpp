@@ -5,7 +5,10 @@
 #include "engine/assets/enum_names.h"
 #include "engine/system/log.h"
 #include "engine/system/preferences.h"
+#include "game/core/analytics.h"
+#include "game/core/candies/candies_controller.h"
 #include "game/core/hints/tips_controller.h"
+#include "game/core/popups/popup_manager.h"
 #include "game/core/scene_loader.h"
 
 namespace game {
@@ -36,15 +39,18 @@ void GameContext::Awake() {
     SceneSingleton::Awake();
     RestoreFirstStart();
     RestoreProgress();
+    CandiesController::Init();
 }
 
 void GameContext::RestoreFirstStart() {
     if (Preferences::HasKey(FirstStartKey)) {
         FirstStart = Preferences::GetInt(FirstStartKey) == 1;
     } else {
+        AnalyticsManager::LogNewEvent(AnalyticConstants::CommonCategory, AnalyticConstants::FirstOpen, "");
         Preferences::SetBool(FirstStartKey, false);
         FirstStart = true;
     }
+    AnalyticsManager::LogNewEvent(AnalyticConstants::CommonCategory, AnalyticConstants::SessionStart, "");
 }
 
 void GameContext::RestoreProgress() {
@@ -81,6 +87,8 @@ void GameContext::PassLevel() {
 void GameContext::EndGame(bool) {
     TipsController::ChangeStatus(TipsStatus::Paused);
     CollectCandyEvent();
+    PopupManager::Instance().CloseCurrentPopup();
+    PopupManager::Instance().AddPopupToQueue(PopupManager::TPopupType::Congrats, true, false);
 }
 
 void GameContext::LoadNextGame(bool menu) {

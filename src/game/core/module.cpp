@@ -10,6 +10,7 @@ void RegisterCore(engine::Registry& registry) {
     RegisterAdsRules(registry);
     registry.AddExtension(zrq::InitializeSceneOfferAttribute::For<SleeplessSceneOffer>());
     RegisterPlay(registry);
+    RegisterFeedback(registry);
 }
 
 }  // namespace game

@@ -9,5 +9,7 @@ void RegisterCore(engine::Registry& registry);
 
 /// The part of it that the child plays with: objects, the panel, hints and progress.
 void RegisterPlay(engine::Registry& registry);
+/// The part that answers the child: sound, candies, popups, Yorla and effects.
+void RegisterFeedback(engine::Registry& registry);
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "game/core/progress.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/core/hints/tips_controller.h"
+#include "game/core/popups/popup_controller.h"
 #include "game/core/roles.h"
+#include "game/core/sound/sound_constants.h"
+#include "game/core/sound/sound_manager.h"
 
 namespace game {
 namespace {
@@ -15,6 +20,12 @@ void SetHintsOutsideMinigames(TipsStatus status) {
     if (!FindRole<IMinigameClock>()) {
         TipsController::ChangeStatus(status);
     }
+}
+
+bool IsAnyPopupShowing() {
+    return PopupManager::HaveInstance() &&
+           std::ranges::any_of(PopupManager::Instance().OpenedPopups(),
+                               [](const auto& popup) { return popup && !popup->IsClosing(); });
 }
 
 }  // namespace
@@ -74,6 +85,7 @@ void ProgressController::ShowFullThenLeave(Action<> beforeLeaving) {
 }
 
 void Timer::OnEnable() {
+    PopupController::PopupAppearEvent() += {this, &Timer::FollowPopups};
     SetHintsOutsideMinigames(TipsStatus::Paused);
     GetNode().SetAsLastSibling();
 
@@ -81,14 +93,21 @@ void Timer::OnEnable() {
     Arrow->SetLocalRotation(0);
     Tween::Value(Mask, 0, 1, Time, {this, [this](float fill) { MaskImage->SetFillAmount(fill); }});
     Tween::RotateBy(Arrow, ArrowFullRotateAngle, Time).OnComplete({this, &Timer::Ring});
+    FollowPopups(false);
+}
+
+void Timer::FollowPopups(bool oneAppears) {
+    SetPause(oneAppears || IsAnyPopupShowing());
 }
 
 void Timer::OnDisable() {
+    PopupController::PopupAppearEvent() -= {this, &Timer::FollowPopups};
     Tween::CancelAll(Mask);
     Tween::CancelAll(Arrow);
 }
 
 void Timer::Ring() {
+    SoundManager::PlaySound(SoundConstants::CandiesUpdatedConst);
     SetHintsOutsideMinigames(TipsStatus::Active);
     TimerComplete();
     ResetTimer();

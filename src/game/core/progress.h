@@ -59,6 +59,7 @@ public:
     float Time = 0;          ///< Seconds.
 
 private:
+    void FollowPopups(bool oneAppears);
     void Ring();
 
     BOOST_DESCRIBE_CLASS(Timer, (Component), (MaskImage, Mask, Arrow, Time), (), ())

@@ -13,6 +13,7 @@
 #include "game/core/panel/panel_object.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/core/settings.h"
+#include "game/core/sound/sound_manager.h"
 
 namespace game {
 namespace {
@@ -253,6 +254,8 @@ void TipsController::Tap(Ref<Node> target, const std::string& tipSoundId) {
     _tipCore->MainThumb->TapAt(target->Position());
     if (tipSoundId.empty()) {
         TryHintSound(*target);
+    } else {
+        SoundManager::PlaySound(tipSoundId);
     }
 }
 

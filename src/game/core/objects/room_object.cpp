@@ -1,5 +1,6 @@
 #include "game/core/objects/room_object.h"
 
+#include "game/core/candies/candies_controller.h"
 #include "game/core/roles.h"
 
 namespace game {
@@ -45,6 +46,8 @@ void RoomObject::Success(Ref<ObjectBase>) {
     }
 }
 
-void RoomObject::GiveSuccessCandy() const {}
+void RoomObject::GiveSuccessCandy() const {
+    CandiesController::GiveSuccessCandy(PlaySucessSound);
+}
 
 }  // namespace game

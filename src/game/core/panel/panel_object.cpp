@@ -1,12 +1,29 @@
 #include "game/core/panel/panel_object.h"
 
 #include "engine/ui/button.h"
+#include "game/core/analytics.h"
 #include "game/core/hints/tips_controller.h"
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/core/roles.h"
+#include "game/core/sound/sound_constants.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/yorla.h"
 
 namespace game {
+namespace {
+
+void ReactToMiss() {
+    if (SoundManager::HaveInstance()) {
+        SoundManager::PlaySound(SoundConstants::MechanicsNotCompletedConst);
+    }
+    if (YorlAnimationController::HaveInstance()) {
+        YorlAnimationController::Instance().PlayYorlaAnimation(YorlAnimationController::AnimationType::Sad);
+    }
+}
+
+}  // namespace
+
 void PanelObject::SetPanel(Ref<ScrollablePannel> column, Ref<Node> cell) {
     Pannel = column;
     ScrollPlace = cell;
@@ -67,6 +84,7 @@ void PanelObject::Unattach() {
     Unattached = true;
     ObjectRect->SetParent(Pannel->Front, false);
     Pannel->MoveScrollTo(this);
+    AnalyticsManager::LogNewEvent(AnalyticConstants::CommonCategory, Name, "");
 }
 
 void PanelObject::OnEndDrag(const PointerEvent&) {
@@ -80,10 +98,13 @@ void PanelObject::OnEndDrag(const PointerEvent&) {
     DrugBegun = false;
 }
 
-void PanelObject::CheckDragEnd(bool) {
+void PanelObject::CheckDragEnd(bool toFinish) {
     TipsController::ResetTips();
     if (Status != ObjectStatus::Dragged) {
         return;
+    }
+    if (!toFinish) {
+        ReactToMiss();
     }
     if (Unattached && Pannel) {
         MoveToward(ObjectStatus::Active, Pannel->PanelRect->Position(), false, {this, &PanelObject::SettleInCell},
