@@ -23,7 +23,10 @@ Ref<Camera> Camera::Main() {
             return camera;
         }
     }
-    return {};
+    // While a scene wakes, its cameras aren't listed yet.
+    const auto tagged = Node::FindWithTag("MainCamera");
+    const auto waking = tagged ? tagged->GetComponent<Camera>() : nullptr;
+    return waking && waking->IsEnabled() ? waking : nullptr;
 }
 
 const std::vector<Ref<Camera>>& Camera::All() {
