@@ -38,7 +38,7 @@ struct LanguageTest : support::FrameworkTest {
     }
 
     void StartGame() {
-        Boot();
+        BootInto("InitScene");
         ASSERT_TRUE(PassUntil([] { return CurrentScene() == "A" && !SceneLoaderBase::IsLoadingLevel(); }));
     }
 };

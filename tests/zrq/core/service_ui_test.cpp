@@ -109,7 +109,8 @@ TEST_F(ServiceUiTest, TheUpdateBoxLeadsToTheStoreOnAndroidAndClosesElsewhere) {
 TEST_F(ServiceUiTest, WithoutTheirTemplatesTheBoxesAreHarmless) {
     Settings.Files["resources/WarningPanel.yaml"] = Settings.Files["resources/ServiceMessage.yaml"] = "missing";
     BootInto("A");
-    const Ref box = WarningPanel::ShowPleaseWait(false, true).SetToggle("?", {}, true).OnAccept({}, true).SetProgress(1);
+    const Ref box =
+        WarningPanel::ShowPleaseWait(false, true).SetToggle("?", {}, true).OnAccept({}, true).SetProgress(1);
     EXPECT_EQ(box->TryGetToggleValue(), std::nullopt);
     WarningPanel::Hide();
     EXPECT_FALSE(box);

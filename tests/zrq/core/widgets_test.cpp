@@ -38,13 +38,13 @@ TEST_F(WidgetsTest, ASmoothValueLoopsAsOftenAsAsked) {
         {0, 0, false, {4}},    {0, 2, true, {4, 0}},
     };
     Boot();
-    Running->Step(0.25f);
+    Running->Step(1.f / 16);
     for (const auto& [duration, passes, isYoyo, expected] : cases) {
         std::vector<float> values;
-        DoSmoothInstruction smooth(0.f, 4.f, duration / 2, [&](float value) { values.push_back(value); });
+        DoSmoothInstruction smooth(0.f, 4.f, duration / 8, [&](float value) { values.push_back(value); });
         CoroutineHandler::Start(smooth.SetLoop(passes, isYoyo).OnComplete(Note("done")).Run());
         for (int frame = 0; frame < 10; ++frame) {
-            Running->Step(0.25f);
+            Running->Step(1.f / 16);
         }
         EXPECT_EQ(values, expected);
         EXPECT_THAT(TakeCalls(), ElementsAre("done"));
@@ -140,18 +140,20 @@ TEST_F(WidgetsTest, AWindowMadeInCodeTakesTapsAndTyping) {
     Step();
     EXPECT_THAT(Calls, ElementsAre("go", "Music off"));
     EXPECT_EQ(NodeAt("Flag").AnchorMin().x, 0.5f);
-    EXPECT_EQ(field.TextComponent->GetText(), "42");
+    EXPECT_EQ(field.GetText(), "42");
+    EXPECT_THAT(field.TextComponent->GetText(), StartsWith("42"));
 }
 
 TEST_F(WidgetsTest, NodesAlignToTheViewAndTheSafeArea) {
     Settings.Platform.Device.ScreenSize = {2000, 1000};
     Settings.Platform.Device.SafeArea = {{0.1f, 0}, {1, 0.9f}};
     Boot(R"(children:
-      - {name: Camera, rect: {position: [1, 2]}, components: [Camera: {size: 5, fitsStage: false}]}
+      - {name: Decoy, components: [Camera: {}]}
       - {name: Corner, components: [Alignment: {hAlign: right, vAlign: bottom, xOffset: -1, yOffset: 1}]}
       - {name: Share, components: [Alignment: {relative: true, awakeApply: false, xOffset: 0.5, yOffset: -0.2}]}
       - {name: Safe, rect: {position: [0, 9]}, components: [SafeAreaAlignment: {hAlign: left, yOffset: 3}]}
-      - {name: Frame, components: [SafeAreaContainer: {ignoreY: true}]})");
+      - {name: Frame, components: [SafeAreaContainer: {ignoreY: true}]}
+      - {name: Eye, tag: MainCamera, rect: {position: [1, 2]}, components: [Camera: {size: 5, fitsStage: false}]})");
     EXPECT_THAT(NodeAt("Corner").Position(), IsNear(10, -2));
     EXPECT_THAT(NodeAt("Share").Position(), IsNear(6, 1));
     EXPECT_THAT(NodeAt("Safe").Position(), IsNear(-7, 9));
