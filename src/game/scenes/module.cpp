@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterScenes(engine::Registry&) {}
+void RegisterScenes(engine::Registry& registry) {
+    RegisterMinigames(registry);
+}
 
 }  // namespace game
