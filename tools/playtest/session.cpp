@@ -30,11 +30,6 @@ EngineSettings HeadlessSettings(const SessionOptions& options) {
     return settings;
 }
 
-bool IsScreenClear() {
-    const auto fade = zrq::ServiceFade::agent();
-    return !zrq::SceneLoaderBase::IsLoadingLevel() && !(fade && fade->GetNode().IsActiveSelf());
-}
-
 }  // namespace
 
 Session::ScratchFolder::ScratchFolder() {
@@ -73,6 +68,11 @@ Session::Session(const SessionOptions& options) {
     if (!options.Scene.empty() && !(WaitUntil(IsScreenClear) && SceneManager::Active().Name == options.Scene)) {
         SwitchTo(options.Scene);
     }
+}
+
+bool Session::IsScreenClear() {
+    const auto fade = zrq::ServiceFade::agent();
+    return !zrq::SceneLoaderBase::IsLoadingLevel() && !(fade && fade->GetNode().IsActiveSelf());
 }
 
 void Session::Step(long frames) {

@@ -30,6 +30,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    /// No switch is under way, and the fade has gone.
+    static bool IsScreenClear();
+
     void Step(long frames = 1);
     void Wait(double seconds);
     /// Plays until the condition holds, and tells whether it came to that in time.
