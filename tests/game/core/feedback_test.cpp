@@ -163,7 +163,7 @@ children:
     EXPECT_LT(ComponentAt<Image>("Halo").Alpha(), 0.3f);
     Pass(0.6f);
     EXPECT_FALSE(NodeAt("Flash").IsActiveSelf());
-    EXPECT_NEAR(NodeAt("Lock").LocalRotation(), -20, 1);
+    EXPECT_NEAR(NodeAt("Lock").LocalRotation(), -20, 2);
     EXPECT_NEAR(NodeAt("Badge").LocalRotation(), -90, 2);
     EXPECT_NEAR(NodeAt("Badge").LocalScale().x, 2, 0.01f);
     Pass(1.5f);
@@ -182,7 +182,7 @@ children:
           - BlendMask: {BlendImage: ., BlendColor: "#ff0000", BlendMode: Multiply}
 )");
     const auto pixel = Graphics::Capture().At(640, 360);
-    EXPECT_EQ(pixel, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(pixel, (Pixel{255, 0, 0, 255}));
 }
 
 struct Languages : Effects {

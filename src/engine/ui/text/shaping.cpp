@@ -123,7 +123,7 @@ Paragraph ShapeParagraph(std::u32string_view characters, const CharacterStyle* s
 
 }  // namespace
 
-std::vector<Paragraph> Shape(const StyledText& text, const Font& font) {
+std::vector<Paragraph> ShapeText(const StyledText& text, const Font& font) {
     const std::u32string_view all = text.Characters;
     std::vector<Paragraph> paragraphs;
     for (std::size_t begin = 0; begin <= all.size();) {

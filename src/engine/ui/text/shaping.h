@@ -25,6 +25,6 @@ struct ShapedGlyph {
 using Paragraph = std::vector<ShapedGlyph>;
 
 /// Gives at least one paragraph.
-std::vector<Paragraph> Shape(const StyledText& text, const Font& font);
+std::vector<Paragraph> ShapeText(const StyledText& text, const Font& font);
 
 }  // namespace engine

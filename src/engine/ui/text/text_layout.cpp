@@ -141,7 +141,7 @@ private:
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, const Font& font, bool readTags, bool bold)
-    : m_Paragraphs(Shape(ParseMarkup(text, readTags, bold), font)), m_MainFace(&Face::For(' ', font, bold)) {}
+    : m_Paragraphs(ShapeText(ParseMarkup(text, readTags, bold), font)), m_MainFace(&Face::For(' ', font, bold)) {}
 
 bool ShapedText::HasMissingGlyph() const {
     return std::ranges::any_of(m_Paragraphs, [](const Paragraph& paragraph) {
