@@ -2,11 +2,10 @@
 // a frame in which nothing starts or ends allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <iostream>
-#include <new>
 
+#include "allocations/allocations.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -26,7 +25,6 @@ constexpr float FrameSeconds = 1.f / 60;
 /// Two rounds of the tweens, after which all lists have their full size.
 constexpr int WarmUpFrames = 240;
 
-std::atomic<std::size_t> s_Allocations;
 bool s_HasFailed = false;
 
 constexpr auto Scene = R"(
@@ -89,9 +87,9 @@ void UpdateAndDrawList(benchmark::State& state) {
 
     std::size_t allocations = 0;
     for ([[maybe_unused]] const auto frame : state) {
-        const std::size_t before = s_Allocations;
+        const std::size_t before = AllocationCount();
         PlayFrame(running);
-        allocations += s_Allocations - before;
+        allocations += AllocationCount() - before;
     }
 
     std::size_t triangles = 0;
@@ -105,24 +103,6 @@ void UpdateAndDrawList(benchmark::State& state) {
 BENCHMARK(UpdateAndDrawList)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++s_Allocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* memory = operator new(size, std::nothrow);
-    return memory ? memory : throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

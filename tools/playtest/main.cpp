@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/assets/enum_names.h"
+#include "playtest/bench.h"
 #include "playtest/drive.h"
 #include "playtest/run.h"
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     run->add_option("--child", child, "How it plays")->check(CLI::IsMember({"careful", "clumsy", "wild"}));
     run->add_option("--shots", shots, "Save a picture of every new step in this folder");
 
+    const auto* bench = app.add_subcommand("bench", "Measure every game, or the one of --scene, as a child plays it");
+
     if (const auto exitCode = platform::ParseCommandLine(app, argc, argv)) {
         return *exitCode;
     }
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
     try {
         if (run->parsed()) {
             return RunSeeds(options, seeds, {*engine::ParseEnum<ChildKind>(child), shots}) ? 0 : 1;
+        }
+        if (bench->parsed()) {
+            return Bench(options, std::cout) ? 0 : 1;
         }
         Session session(options);
         Drive(session, std::cin, std::cout);

@@ -105,9 +105,6 @@ private:
     }
 
     void AfterFrame() {
-        if (m_Options.AfterFrame) {
-            m_Options.AfterFrame();
-        }
         CountSuccesses();
         if (m_IsMoving && (!IsPlaying() || IsWildDue() || IsOutOfTime())) {
             throw Distracted();

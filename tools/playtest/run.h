@@ -29,7 +29,6 @@ struct Report {
 struct RunOptions {
     ChildKind Child = ChildKind::careful;
     std::filesystem::path Shots;  ///< If set, a picture of every new step is saved there.
-    std::function<void()> AfterFrame;
 };
 
 /// Lets a child play that game in a running session up to the congratulation, going there through the menus if it

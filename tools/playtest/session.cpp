@@ -76,8 +76,9 @@ bool Session::IsScreenClear() {
 }
 
 void Session::Step(long frames) {
+    const std::function<void()> frame = [this] { m_Engine->Step(1.f / FramesPerSecond); };
     for (long i = 0; i < frames; ++i) {
-        m_Engine->Step(1.f / FramesPerSecond);
+        AroundFrame ? AroundFrame(frame) : frame();
     }
 }
 

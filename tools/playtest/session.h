@@ -57,6 +57,9 @@ public:
     /// The state as a JSON object, with points from the top left. It takes the errors and the sounds.
     std::string Dump();
 
+    /// If set, it is given each frame to play: for those who measure frames.
+    std::function<void(const std::function<void()>& frame)> AroundFrame;
+
 private:
     struct ScratchFolder {
         ScratchFolder();

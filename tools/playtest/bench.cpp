@@ -1,0 +1,181 @@
+#include "playtest/bench.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "allocations/allocations.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/timing/time.h"
+#include "game/core/settings.h"
+#include "playtest/run.h"
+#include "zrq/core/scenes/scene_loader_base.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* Games[] = {"Room",
+                                 "Loundry",
+                                 "Yard",
+                                 "CleanDirtItemsMinigame",
+                                 "ChooseItemMinigame",
+                                 "MatchItemsMinigame",
+                                 "WashClothMinigame",
+                                 "FindTraceMinigame"};
+constexpr int RenderEveryNthFrame = 30;
+constexpr double Megabyte = 1024 * 1024;
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1)));
+}
+
+Renderer& TheRenderer() {
+    return *Engine::Settings().Platform.Graphics;
+}
+
+double RenderMilliseconds() {
+    return Milliseconds([] {
+        Graphics::Render();
+        TheRenderer().Finish();
+    });
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+/// The least that any scene costs to draw: a backdrop and a hundred pictures.
+std::string FloorScene() {
+    std::string yaml = R"(
+children:
+  - {name: Camera, tag: MainCamera, components: [Camera: {}]}
+  - components: [Canvas: {}]
+    children:
+      - components: [Image: {sprite: room/backdrop}]
+)";
+    for (int i = 0; i < 100; ++i) {
+        yaml += fmt::format("      - {{rect: {{position: [{}, {}]}}, components: [Image: {{sprite: common/star}}]}}\n",
+                            i % 10 * 180 - 810, i / 10 * 100 - 450);
+    }
+    return yaml;
+}
+
+/// All the work of the switch's frames, and the first picture of the new scene, for which its textures are decoded.
+double MeasureLoad(Session& session, const std::string& scene) {
+    RenderMilliseconds();  // The renderer's own start is no part of a load.
+    const double switching = Milliseconds([&] { session.SwitchTo(scene); });
+    return switching + RenderMilliseconds();
+}
+
+/// Between the scene's opening moves and its first hint.
+double MeasureIdleAllocations(Session& session) {
+    constexpr int Frames = 30;
+    session.Wait(game::GlobalSettings::Current().TipAppearTime * 0.3);
+    Graphics::BuildDrawList();
+    const std::size_t before = AllocationCount();
+    for (int i = 0; i < Frames; ++i) {
+        session.Step();
+        Graphics::BuildDrawList();
+    }
+    return static_cast<double>(AllocationCount() - before) / Frames;
+}
+
+double MeasureFloor(Session& session) {
+    SceneManager::Load("Floor");
+    session.Step(2);
+    std::vector<double> times(31);
+    std::ranges::generate(times, RenderMilliseconds);
+    return Percentile(times, 0.5);
+}
+
+bool BenchGame(const SessionOptions& options, const std::string& scene, std::ostream& out) {
+    Session session(options);
+    session.Wait(2);
+    const double load = MeasureLoad(session, scene);
+    const double idleAllocations = MeasureIdleAllocations(session);
+
+    std::vector<double> logic;
+    std::vector<double> render;
+    std::size_t drawCalls = 0;
+    std::size_t textureBytes = 0;
+    session.AroundFrame = [&](const auto& frame) {
+        logic.push_back(Milliseconds([&] {
+            frame();
+            drawCalls = std::max(drawCalls, Graphics::BuildDrawList().Batches().size());
+        }));
+        if (Time::Frame() % RenderEveryNthFrame == 0) {
+            render.push_back(RenderMilliseconds());
+            textureBytes = std::max(textureBytes, TheRenderer().TextureBytes());
+        }
+    };
+    const Report report = Play(session, scene, options.Seed);
+    session.AroundFrame = nullptr;
+    if (!report.IsClean()) {
+        std::cerr << report.ToJson() << '\n';
+    }
+
+    out << fmt::format(R"({{"scene":"{}","load_ms":{:.1f},"logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},)"
+                       R"("render_ms_p50":{:.2f},"floor_ms_p50":{:.2f},"draw_calls_max":{},)"
+                       R"("idle_allocations_per_frame":{:.2f},"texture_mb":{:.1f}}})",
+                       scene, load, Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(render, 0.5),
+                       MeasureFloor(session), drawCalls, idleAllocations, static_cast<double>(textureBytes) / Megabyte)
+        << std::endl;
+    return report.IsClean();
+}
+
+/// Both readings are taken on the start screen, so that they compare like with like.
+void BenchMemory(const SessionOptions& options, std::ostream& out) {
+    Session session(options);
+    std::vector<double> readings;
+    for (std::size_t switches = 1; switches <= 200; ++switches) {
+        const bool isReading = switches == 20 || switches == 200;
+        if (!session.WaitUntil(Session::IsScreenClear) ||
+            !zrq::SceneLoaderBase::SwitchToScene(isReading ? "Start" : Games[switches % std::size(Games)]) ||
+            !session.WaitUntil(Session::IsScreenClear)) {
+            throw std::runtime_error("A scene switch did not end.");
+        }
+        session.Wait(1);
+        RenderMilliseconds();
+        if (isReading) {
+            readings.push_back(ResidentMegabytes());
+        }
+    }
+    out << fmt::format(R"({{"rss_mb_after_20_switches":{:.1f},"rss_mb_after_200_switches":{:.1f}}})", readings.front(),
+                       readings.back())
+        << std::endl;
+}
+
+}  // namespace
+
+bool Bench(SessionOptions options, std::ostream& out) {
+    const std::string only = std::exchange(options.Scene, "");
+    options.Configure = [](EngineSettings& settings) { settings.Files["scenes/Floor.yaml"] = FloorScene(); };
+    if (!only.empty()) {
+        return BenchGame(options, only, out);
+    }
+    bool areAllClean = true;
+    for (const char* scene : Games) {
+        areAllClean = BenchGame(options, scene, out) && areAllClean;
+    }
+    BenchMemory(options, out);
+    return areAllClean;
+}
+
+}  // namespace playtest
