@@ -6,6 +6,7 @@ namespace game {
 
 void RegisterScenes(engine::Registry& registry) {
     RegisterMinigames(registry);
+    RegisterYard(registry);
 }
 
 }  // namespace game
