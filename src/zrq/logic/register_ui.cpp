@@ -28,7 +28,8 @@ void AddLinked(engine::Registry& registry) {
 
 void RegisterUi(engine::Registry& registry) {
     registry.Add<WarningPanel, ServiceMessage, NoInternetPlug, CanvasBlocker, DialoguePanel, SettingsPanel, PausePanel,
-                 PauseButton, PauseToggleButton, QuitMenu, LanguageTextKey, LanguageText>();
+                 PauseToggleButton, QuitMenu, LanguageTextKey, LanguageText>();
+    registry.AddAs<PauseButton>("ZRQ.PauseButton");  // The game has one of the same name.
     registry.Add<PointerClickHandler, EndlessRotation, ExternalLinkComponent, OpenPolicyURL, OpenURL,
                  OrientationMonitor, LoadingIndicator, LoadingPercent, LoadingProgressRect, QualitySettingsMenu,
                  CanvasConstructor::ChangeToggle, BannerPannelCollider>();

@@ -36,6 +36,8 @@ public:
     /// Neither shows nor hides the overlay, and tells no receiver.
     static void SetAlpha(float target_alpha);
 
+    /// Makes the overlay unless there is one. False without the template.
+    static bool CheckOverlay();
     static void ShowLoadingUI();
     static void HideLoadingUI();
 
@@ -63,7 +65,6 @@ private:
 
     static ListenerList<Receiver>& fade_receivers();
     static void Tell(void (IFadeCallbackReceiver::*news)());
-    static bool CheckOverlay();
     static void FinishRunningFade();
     static void SetLoadingUIActive(bool active);
 
