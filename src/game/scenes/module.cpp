@@ -5,6 +5,7 @@
 namespace game {
 
 void RegisterScenes(engine::Registry& registry) {
+    RegisterLaundry(registry);
     RegisterMinigames(registry);
     RegisterYard(registry);
 }

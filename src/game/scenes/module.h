@@ -6,6 +6,7 @@ namespace game {
 
 /// Lists the components and data assets of the chores and mini-games.
 void RegisterScenes(engine::Registry& registry);
+void RegisterLaundry(engine::Registry& registry);
 void RegisterMinigames(engine::Registry& registry);
 void RegisterYard(engine::Registry& registry);
 

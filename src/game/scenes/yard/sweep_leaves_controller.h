@@ -46,8 +46,8 @@ private:
     Ref<YardSweep> _rakeLeft;  ///< The last tool used, which pushes the pile.
     bool _firstLeaf = false;   ///< The pile shows.
 
-    BOOST_DESCRIBE_CLASS(SweepLeavesController, (RoomObject),
-                         (Shovel, Pile, SweepPosition, ShovelPosition, YardBucket), (), (_rakeLeft))
+    BOOST_DESCRIBE_CLASS(SweepLeavesController, (RoomObject), (Shovel, Pile, SweepPosition, ShovelPosition, YardBucket),
+                         (), (_rakeLeft))
 };
 
 }  // namespace game

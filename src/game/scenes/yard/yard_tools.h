@@ -48,7 +48,7 @@ public:
     void ChangeStatus(ObjectStatus status) override;
     void OnTriggerEnter(Collider& other) override;
 
-    Ref<Node> UpBucket;  ///< Where the shovel tips.
+    Ref<Node> UpBucket;   ///< Where the shovel tips.
     Vec2 BottomPosition;  ///< Where it waits, out of sight.
     Ref<Animation> ShowBucketPile;
 
