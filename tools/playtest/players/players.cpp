@@ -1,8 +1,11 @@
-#include "playtest/child/player.h"
+#include "playtest/players/players.h"
 
 namespace playtest {
 
-std::unique_ptr<Player> MakePlayer([[maybe_unused]] const std::string& scene) {
+std::unique_ptr<Player> MakePlayer(const std::string& scene) {
+    if (scene == "Yard") {
+        return MakeYardPlayer();
+    }
     return nullptr;
 }
 

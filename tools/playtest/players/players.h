@@ -1,0 +1,9 @@
+#pragma once
+
+#include "playtest/child/player.h"
+
+namespace playtest {
+
+std::unique_ptr<Player> MakeYardPlayer();
+
+}  // namespace playtest
