@@ -11,7 +11,7 @@ class FrameworkTest : public EngineTest {
 protected:
     FrameworkTest() {
         Settings.Register = zrq::RegisterFramework;
-        for (const std::string name : {"A", "B", "C"}) {
+        for (const std::string name : {"InitScene", "A", "B", "C"}) {
             Settings.Files["scenes/" + name + ".yaml"] = "children: []";
         }
     }
