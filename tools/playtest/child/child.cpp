@@ -46,6 +46,9 @@ bool Child::CanReach(NodeRef node) {
 }
 
 bool Child::Tap(NodeRef node) {
+    if (const auto item = node ? node->GetComponent<game::PanelObject>() : nullptr; item && item->Pannel) {
+        ScrollIntoView(*item);
+    }
     if (const auto seen = ReachPoint(node)) {
         Reach(*seen);
     }

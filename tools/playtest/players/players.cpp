@@ -3,6 +3,9 @@
 namespace playtest {
 
 std::unique_ptr<Player> MakePlayer(const std::string& scene) {
+    if (scene == "Loundry") {
+        return MakeLaundryPlayer();
+    }
     if (scene == "Yard") {
         return MakeYardPlayer();
     }

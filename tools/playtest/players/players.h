@@ -4,6 +4,7 @@
 
 namespace playtest {
 
+std::unique_ptr<Player> MakeLaundryPlayer();
 std::unique_ptr<Player> MakeYardPlayer();
 
 }  // namespace playtest
