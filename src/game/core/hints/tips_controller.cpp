@@ -10,6 +10,7 @@
 #include "game/core/constants.h"
 #include "game/core/hints/obloko_controller.h"
 #include "game/core/hints/picture_copy.h"
+#include "game/core/panel/panel_controller.h"
 #include "game/core/panel/panel_object.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/core/settings.h"
@@ -18,6 +19,7 @@
 namespace game {
 namespace {
 
+constexpr float RoomHintDelay = 0.5f;
 constexpr float BlinkSeconds = 0.25f;
 constexpr Color BlinkColor = Color::Black().WithAlpha(200 / 255.f);
 constexpr Color GhostColor = Color::White().WithAlpha(TipsController::GhostImageOpacity);
@@ -191,6 +193,17 @@ void TipsController::ChangeMechanics(Ref<ScrollablePannel> panel, Ref<Node> newT
         carries ? Instance().Carry(item, newTarget, true) : Instance().Tap(NodeOf(item));
     };
     Instance().SetTip(play, NodeOf(panel), newTarget);
+}
+
+void TipsController::PointAtRoom() {
+    auto* room = FindRole<IRoom>();
+    if (room && !room->RemainingObjects().empty() && !PanelController::GetPanel()) {
+        ChangeMechanics(dynamic_cast<Component&>(*room), room->RemainingObjects());
+    }
+}
+
+void TipsController::PointAtRoomSoon() {
+    Tween::DelayedCall(RoomHintDelay, &PointAtRoom).SetRealTime();
 }
 
 void TipsController::SetMultyThumbTip(std::vector<Ref<Node>> targets) {

@@ -68,6 +68,11 @@ public:
     static void ChangeMechanics(Component& owner, ObjectList&& roomObjects) = delete;
     /// The finger carries the panel's middle item to the target, or without one taps it.
     static void ChangeMechanics(Ref<ScrollablePannel> panel, Ref<Node> newTarget);
+    /// The list hint on what is left to tidy. Without a room, with nothing left, or while a chore has its panel out,
+    /// the present hint stays.
+    static void PointAtRoom();
+    /// The same in half a second.
+    static void PointAtRoomSoon();
     /// A finger taps on each.
     static void SetMultyThumbTip(std::vector<Ref<Node>> targets);
 

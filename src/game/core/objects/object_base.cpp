@@ -15,18 +15,11 @@ namespace {
 
 constexpr float PressedScale = 1.3f;
 constexpr float PressSeconds = 0.25f;
-constexpr float RoomHintDelay = 0.5f;
 
 /// Shared by all objects, so that the hints don't nag.
 struct HintSoundGate {
     bool timeOut = true;
 };
-
-void HintAtRoom() {
-    if (auto* room = FindRole<IRoom>()) {
-        TipsController::ChangeMechanics(dynamic_cast<Component&>(*room), room->RemainingObjects());
-    }
-}
 
 }  // namespace
 
@@ -72,7 +65,7 @@ void ObjectBase::OnPointerUp(const PointerEvent&) {
 
 void ObjectBase::HintAtRoomSoon() const {
     if (!dontShowOblokoOnPointerUp) {
-        Tween::DelayedCall(RoomHintDelay, &HintAtRoom).SetRealTime();
+        TipsController::PointAtRoomSoon();
     }
 }
 
