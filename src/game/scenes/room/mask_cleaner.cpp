@@ -188,7 +188,7 @@ void NormalizeRect::Normilize() {
 }
 
 void DirtPoints::Awake() {
-    for (const Vec2 point : Points) {
+    for (const Vec2& point : Points) {
         const auto speck = GetNode().AddComponent<CircleCollider>();
         speck->Offset = point;
         speck->Radius = Radius;
