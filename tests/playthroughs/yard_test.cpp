@@ -31,6 +31,10 @@ TEST(YardPlaythrough, AClumsyChildFinishes) {
     PlayThrough("Yard", 2, ChildKind::clumsy);
 }
 
+TEST(YardPlaythrough, AWildChildFinishes) {
+    PlayThrough("Yard", 3, ChildKind::wild);
+}
+
 TEST(YardPlaythrough, AYardThatGoesShortIsPlayedWithWhatItHas) {
     using enum ScenarioYard::YardControllerType;
     const auto all = [](const std::string& folder, const std::vector<std::string>& names, auto type) {
