@@ -9,7 +9,7 @@ std::unique_ptr<Player> MakePlayer(const std::string& scene) {
     if (scene == "Yard") {
         return MakeYardPlayer();
     }
-    return nullptr;
+    return MakeMinigamePlayer(scene);
 }
 
 }  // namespace playtest
