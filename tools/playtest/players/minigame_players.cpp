@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "game/core/progress.h"
+#include "game/scenes/laundry/loundry_cloth.h"
+#include "game/scenes/laundry/wash_tools.h"
 #include "game/scenes/minigames/choice.h"
 #include "game/scenes/minigames/clock.h"
 #include "game/scenes/minigames/wash_cloth_mgame.h"
 #include "game/scenes/room/mask_cleaner.h"
-#include "game/scenes/laundry/loundry_cloth.h"
-#include "game/scenes/laundry/wash_tools.h"
 #include "playtest/players/players.h"
 
 namespace playtest {
