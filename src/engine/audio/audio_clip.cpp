@@ -26,6 +26,12 @@ struct Index {
 
 }  // namespace
 
+std::shared_ptr<AudioClip> AudioClip::Renamed(std::string name) const {
+    auto copy = std::make_shared<AudioClip>(*this);
+    copy->m_Name = std::move(name);
+    return copy;
+}
+
 std::shared_ptr<Asset> AudioClip::Load(const std::string& path) {
     const auto& clips = RunState<Index>().Clips;
     const auto found = clips.find(path);

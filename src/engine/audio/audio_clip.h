@@ -16,10 +16,16 @@ public:
     int SampleRate() const { return m_SampleRate; }
     int Channels() const { return m_Channels; }
 
+    /// The last part of the path, unless the clip has been given another name.
+    std::string GetName() const { return m_Name.empty() ? Asset::GetName() : m_Name; }
+    /// The same sound under another name.
+    std::shared_ptr<AudioClip> Renamed(std::string name) const;
+
     /// The loader behind `Resources::Load<AudioClip>`.
     static std::shared_ptr<Asset> Load(const std::string& path);
 
 private:
+    std::string m_Name;
     float m_Length;
     int m_SampleRate;
     int m_Channels;

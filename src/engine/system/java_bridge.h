@@ -40,6 +40,8 @@ public:
     static constexpr const char* PlayerClass = "com.razuzodoru.engine.Player";
 
     static std::unique_ptr<JavaClass> FindClass(const std::string& name);
+    /// The same, but throws `std::runtime_error` if there is no such class.
+    static std::unique_ptr<JavaClass> RequireClass(const std::string& name);
     /// The player class's static field "currentActivity", or null.
     static JavaValue CurrentActivity();
 };

@@ -92,7 +92,9 @@ std::optional<std::string> ConstSettings::GetStorageIconPath(const std::string& 
         Utils::Try("Create storage icon", [&] {
             const auto folder = Application::DataFolder() / cacheIconsFolder;
             std::filesystem::create_directories(folder);
-            path = folder / (alias.substr(0, alias.find('/')) + ".png");
+            // Whatever could end the name or begin another folder on any system ends the alias.
+            const std::string_view separators("/\\:\0", 4);
+            path = folder / (alias.substr(0, alias.find_first_of(separators)) + ".png");
         });
     }
     return path;

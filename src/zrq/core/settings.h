@@ -55,6 +55,7 @@ public:
     bool static_awake_initialization = true;  ///< False stops the framework's start routines.
     engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
     bool locking_capture_aspects = false;
+    std::string encryption_key;  ///< 32 ASCII characters, for `EncryptionTool`.
 
     // The stores and the publisher.
     std::string android_store_url = "https://android-store.example.com/";
@@ -71,7 +72,7 @@ public:
                           available_languages, localized_local_storage, locale_text_format, localized_text_path,
                           asset_bundle_storage_enabled, global_bundle_storage_path, custom_global_assets_version,
                           asssetbundle_pathes, experimental_logic, portrait_orientation_only,
-                          static_awake_initialization, resized_capture_hotkey, locking_capture_aspects,
+                          static_awake_initialization, resized_capture_hotkey, locking_capture_aspects, encryption_key,
                           android_store_url, ios_store_url, ios_lookup_url, ios_app_page_url, ios_link_service_domain,
                           publisher_url),
                          (), ())

@@ -96,7 +96,8 @@ void LocalizationResources::AddSounds(const std::string& folder, bool multilangu
     // An entry here is usually another name for a clip that lies elsewhere, and it is this name that counts.
     for (const std::string& path : Resources::List(folder)) {
         if (const Clip clip = Resources::Load<AudioClip>(path)) {
-            AddSound(path.substr(path.rfind('/') + 1), clip, multilanguage);
+            const std::string name = path.substr(path.rfind('/') + 1);
+            AddSound(name, clip->Renamed(name), multilanguage);
         }
     }
 }
