@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/asset_files.h"
+#include "platform/services/idle_java.h"
 
 namespace platform {
 namespace {
@@ -30,6 +31,7 @@ engine::EngineSettings Options::ToSettings() const {
     engine::EngineSettings settings;
     settings.Platform.Device.Kind = Kind;
     settings.Platform.Device.ScreenSize = Size;
+    settings.Platform.Java = std::make_shared<IdleJava>();
     settings.AssetFolders = AssetFolders;
     settings.AssetFolders.push_back(engine::AssetFiles::ProgramFolder() / "assets");
     settings.DataFolder = DataFolder;

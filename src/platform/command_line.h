@@ -19,7 +19,7 @@ struct Options {
     engine::PlatformKind Kind = engine::PlatformKind::Desktop;
     std::vector<std::filesystem::path> AssetFolders;  ///< Searched before the built assets.
 
-    /// Settings with these choices, and no services yet.
+    /// Settings with these choices, and no services yet but idle Java plug-ins.
     engine::EngineSettings ToSettings() const;
 };
 

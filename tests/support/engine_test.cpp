@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "platform/services/idle_java.h"
 
 namespace support {
 
@@ -26,6 +27,7 @@ EngineTest::EngineTest() {
     using namespace std::chrono;
     Settings.AssetFolders = {AssetFiles::ProgramFolder() / "fixtures", AssetFiles::ProgramFolder() / "assets"};
     Settings.DataFolder = DataFolder.Path();
+    Settings.Platform.Java = std::make_shared<platform::IdleJava>();
     Settings.BootScene = "";
     Settings.StartDate = sys_days(2026y / June / 1) + 12h;
     Settings.OnLog = [this](const LogMessage& message) {

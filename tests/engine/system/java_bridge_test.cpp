@@ -7,6 +7,7 @@ namespace {
 using JavaTest = support::EngineTest;
 
 TEST_F(JavaTest, TheActivityComesFromTheBridgeOrIsNull) {
+    Settings.Platform.Java = nullptr;
     Boot();
     EXPECT_EQ(Java::CurrentActivity(), JavaValue());
 
