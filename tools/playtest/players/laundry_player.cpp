@@ -2,9 +2,11 @@
 #include <array>
 
 #include "engine/assets/enum_names.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/scenes/laundry/bowl_game_controller.h"
 #include "game/scenes/laundry/bubble_spawner.h"
 #include "game/scenes/laundry/dress_controller.h"
@@ -76,8 +78,11 @@ void MoveCloth(Child& child, LoundryCloth& cloth) {
     const Ref<Node> node = cloth.GetNode();
     if (!cloth.CanDrag()) {
         child.At("take " + NameOf(cloth));
-        child.IsClumsy() && child.Chance(0.5f) ? child.Drag(node, Laundry().CurrentWashDevice->ClothPlace)
-                                               : child.Tap(node);
+        if (child.IsClumsy() && child.Chance(0.5f)) {
+            child.Drag(node, Laundry().CurrentWashDevice->ClothPlace);  // As with the clothes.
+        } else {
+            child.Tap(node);
+        }
     } else if (cloth.Stage == Stage::Giving) {
         child.At("put in " + NameOf(cloth));
         child.Drag(node, Laundry().CurrentWashDevice->ClothPlace);
@@ -114,9 +119,12 @@ public:
         m_Device = Devices[seed % Devices.size()];
     }
 
-    float UsualSeconds() const override { return m_Device ? 70 : 110; }
+    float UsualSeconds() const override { return m_Device ? 85 : 120; }
 
     void Move(Child& child) override {
+        if (!child.IsClumsy() && SoundManager::Instance().VoiceSource->IsPlaying()) {
+            return;  // A careful child lets Yorla finish what she is saying.
+        }
         if (const auto bubbles = FindObjectsOfType<BigBubble>(); !bubbles.empty() && child.Chance(0.1f)) {
             child.Tap(child.Pick(bubbles)->GetNode());
         } else if (const auto panel = PanelController::GetPanel()) {
