@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "game/core/progress.h"
-#include "game/scenes/laundry/loundry_cloth.h"
 #include "game/scenes/laundry/wash_tools.h"
 #include "game/scenes/minigames/choice.h"
 #include "game/scenes/minigames/clock.h"
@@ -63,7 +63,7 @@ class CleaningPlayer : public MinigamePlayer {
         if (cleaner.ActiveColliders().empty() || toy->FlyBlocker) {
             return;
         }
-        child.At("brush the " + toy->GetName());
+        child.At("brush the toy");
         if (child.GrabFromPanel()) {
             child.Rub(ScreenArea(toy->GetNode()), [&] { return cleaner.ActiveColliders().empty(); });
             child.At("the toy is clean");
@@ -77,13 +77,20 @@ class WashingPlayer : public MinigamePlayer {
         if (game.TargetBubbles.empty()) {
             return;
         }
-        const Ref<Node> toy = game.CurrentLoundryCloth->GetNode();
         const auto tool = child.GrabFromPanel();
-        if (tool) {
-            child.At((tool.As<Shower>() ? "rinse " : "soap ") + toy->GetName());
-            child.CarryTo(toy);
-            child.Rub(ScreenArea(*toy), [&] { return game.TargetBubbles.empty(); });
+        if (tool && !game.TargetBubbles.empty()) {
+            child.At(tool.As<Shower>() ? "rinse the toy" : "soap the toy");
+            child.Rub(AreaOf(game.TargetBubbles), [&] { return game.TargetBubbles.empty(); });
         }
+    }
+
+    static Rect AreaOf(const BubbleList& bubbles) {
+        Rect area = ScreenArea(bubbles.front()->GetNode());
+        for (const auto& bubble : bubbles) {
+            const Vec2 point = ScreenPoint(bubble->GetNode());
+            area = {glm::min(area.Min, point), glm::max(area.Max, point)};
+        }
+        return {area.Min - Pixels(60), area.Max + Pixels(60)};
     }
 };
 

@@ -13,6 +13,7 @@
 #include "game/core/yorla.h"
 #include "game/scenes/laundry/loundry_cloth.h"
 #include "game/scenes/minigames/clock.h"
+#include "game/scenes/minigames/draw.h"
 #include "game/scenes/minigames/reward.h"
 
 namespace game {
@@ -33,11 +34,9 @@ void RewardAndTakeTools() {
 }  // namespace
 
 std::shared_ptr<Template> ClothLoader::GetToy() {
-    std::string& name = RunState<ToyMemory>()._previousToy;
-    for (const std::string previous = name; name == previous;) {
-        name = EnumName(RandomEnumValue<ToyType>());
-    }
-    const std::string path = ClothPath + name + ".wash";
+    std::string& latest = RunState<ToyMemory>()._previousToy;
+    latest = EnumName(DrawFrom(MembersOf<ToyType>(), "toys", [&](ToyType type) { return EnumName(type) != latest; }));
+    const std::string path = ClothPath + latest + ".wash";
     auto toy = Resources::Load<Template>(path);
     if (!toy) {
         Log::Error("Cloth not loaded on path - '" + path + "'");

@@ -25,10 +25,17 @@ public:
     /// Any member of a described enumeration.
     template <class T>
     static T RandomEnumValue() {
+        const auto members = MembersOf<T>();
+        return members[Random::Index(members)];
+    }
+
+private:
+    template <class T>
+    static std::vector<T> MembersOf() {
         std::vector<T> members;
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
             [&](auto member) { members.push_back(member.value); });
-        return members[Random::Index(members)];
+        return members;
     }
 };
 

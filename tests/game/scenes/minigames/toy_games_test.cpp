@@ -117,12 +117,15 @@ TEST_F(ToyGameTest, TheBarHasThreePartsForEachBubbleToSoapAndTwoToRinse) {
 TEST_F(ToyGameTest, EverySoftToyComesButNoneTwiceInARow) {
     Enter("WashClothMinigame");
     std::set<std::string> seen;
+    std::set<ClothLoader::ToyType> types;
     std::string last;
     for (int draw = 0; draw < 100; ++draw) {
         const std::string path = ClothLoader::GetToy()->GetPath();
         EXPECT_NE(path, std::exchange(last, path));
         seen.insert(path);
+        types.insert(ClothLoader::RandomEnumValue<ClothLoader::ToyType>());
     }
+    EXPECT_EQ(types.size(), 7u);
     EXPECT_EQ(seen.size(), 7u);
 }
 
