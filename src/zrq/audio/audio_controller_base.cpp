@@ -52,6 +52,7 @@ struct AudioControllerBase::State {
 
     std::deque<AudioStreamContainer> groups;
     bool valid_play = true;
+    bool ReleasesOnChangeScene = true;
     std::string logTag = Utils::isEditor() ? "<color=#9200E1><b>Audio ► </b></color>" : "Audio ► ";
 };
 
@@ -216,7 +217,7 @@ std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_lik
 }
 
 void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
-    Started();
+    Started().ReleasesOnChangeScene = enabled;
     SceneLoaderBase::OnScreenObscured() -= &OnSceneTransitionStart;
     if (enabled) {
         SceneLoaderBase::OnScreenObscured() += &OnSceneTransitionStart;
@@ -235,7 +236,8 @@ void AudioControllerBase::OnSceneTransitionStart() {
 }
 
 void AudioControllerBase::OnSceneLoadProgressChange(float percent) {
-    Started().valid_play = percent > 0.5f;
+    State& state = Started();
+    state.valid_play = percent > 0.5f || !state.ReleasesOnChangeScene;
 }
 
 void AudioControllerBase::LogMessage(const std::string& msg, bool error) {

@@ -5,6 +5,7 @@
 #include "support/speakers.h"
 #include "zrq/audio/audio_controller_base.h"
 #include "zrq/audio/vibration.h"
+#include "zrq/core/canvas_constructor.h"
 #include "zrq/core/service_ui/warning_panel.h"
 #include "zrq/framework_test.h"
 
@@ -77,6 +78,16 @@ TEST_F(AudioControlsTest, AToggleForAMissingGroupLogsAndDoesNothing) {
     EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(StartsWith("Audio Groups are not initialized!"))));
     EXPECT_THAT(AudioControllerBase::GetGroups(), Each(Property(&AudioStreamContainer::IsMuted, false)));
     EXPECT_FALSE(NodeAt("Canvas").Find("Toggle"));
+}
+
+TEST_F(AudioControlsTest, TheOperatorsToggleMutesTheMusicWithoutSavingIt) {
+    Boot();
+    AudioControllerBase::AddMuteMusicToHiddenMenu(CanvasConstructor::CreateSimpleCanvas());
+    NodeAt("Toggle").SetSize(Vec2(100));
+    EXPECT_TRUE(IsOn("Toggle"));
+    Tap(NodeAt("Toggle"));
+    EXPECT_TRUE(AudioControllerBase::GetGroup(AudioGroupSettings::MUSIC)->IsMuted());
+    EXPECT_FALSE(Preferences::HasKey("zrqgroupmutedMUSIC"));
 }
 
 TEST_F(AudioControlsTest, AMessageBoxClicksAndBuzzesEvenInAPause) {

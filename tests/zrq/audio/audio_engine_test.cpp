@@ -248,8 +248,21 @@ TEST_F(AudioEngineTest, ASceneSwitchStopsAllButMusicAndHoldsBackNewSounds) {
 
     Controller::ReleaseOnChangeScene(false);
     const PlayingSound kept = Controller::PlayVoice("b", 1, true);
-    ASSERT_TRUE(SwitchTo("C"));
+    SceneLoaderBase::SwitchToScene("C");
+    ASSERT_TRUE(PassUntil([] { return !Controller::IsValidPlay() || !SceneLoaderBase::IsLoadingLevel(); }));
+    EXPECT_EQ(CurrentScene(), "C");
     EXPECT_TRUE(kept.IsPlaying());
+}
+
+TEST_F(AudioEngineTest, ASoundThatIsHeldBackOnlyStopsASecondLater) {
+    AudioHandler request = Controller::Play({"a"});
+    SceneLoaderBase::SwitchToScene("B", 10);
+    SceneLoaderBase::ChangeLoadProgress(0.5f);
+    CoroutineHandler::Start(After(request.OnComplete(Mark("complete")).OnStop(Mark("stop")).Start(), Mark("went on")));
+    Pass(2);
+    SceneLoaderBase::ChangeLoadProgress(0.6f);
+    Step();
+    EXPECT_THAT(Timeline, ElementsAre(At("stop", 1), At("went on", 2)));
 }
 
 TEST_F(AudioEngineTest, OnlyWhatIsSavedOutlastsARestart) {

@@ -3,6 +3,7 @@
 #include "engine/system/preferences.h"
 #include "support/recording_services.h"
 #include "zrq/basement/service_container.h"
+#include "zrq/core/canvas_constructor.h"
 #include "zrq/core/settings.h"
 #include "zrq/framework_test.h"
 #include "zrq/notifications/notification_builder.h"
@@ -156,6 +157,17 @@ TEST_F(NotificationsTest, TheTextIsInTheDevicesLanguageElseEnglishElseTheFirst) 
         reminder.Build();
         EXPECT_THAT(TakeRecords(), ElementsAre(HasSubstr(R"("title":"Title","message":")" + language)));
     }
+}
+
+TEST_F(NotificationsTest, TheOperatorsTestPushIsScheduledAndTheGameQuits) {
+    Boot();
+    NativeNotifications::AddTestButtonToHiddenMenu(CanvasConstructor::CreateSimpleCanvas());
+    NodeAt("Button").SetSize(Vec2(100));
+    Tap(NodeAt("Button"));
+    EXPECT_THAT(TakeRecords(),
+                ElementsAre(StartsWith(
+                    R"({"id":10020,"title":"Test Title","message":"Test message","targetTime":1774737010)")));
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(NotificationsTest, TheShippedReminderSpeaksEveryLanguageOfTheGame) {
