@@ -2,6 +2,7 @@
 
 #include "zrq/audio/register_audio.h"
 #include "zrq/logic/register_base.h"
+#include "zrq/logic/register_services.h"
 #include "zrq/logic/register_ui.h"
 #include "zrq/notifications/register_notifications.h"
 
@@ -12,6 +13,7 @@ void RegisterFramework(engine::Registry& registry) {
     RegisterUi(registry);
     RegisterAudioCore(registry);
     RegisterNotifications(registry);
+    RegisterServices(registry);
 }
 
 }  // namespace zrq

@@ -10,6 +10,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/system/log.h"
 #include "engine/system/run_state.h"
+#include "engine/timing/time.h"
 
 namespace engine {
 
@@ -204,7 +205,7 @@ void SceneManager::Activate(const std::string& name, std::unique_ptr<Node> root,
 Scene SceneManager::AddScene(const std::string& name, std::unique_ptr<Node> root) {
     auto& state = RunState<State>();
     root->m_IsSceneRoot = true;
-    state.Loaded.push_back({name, BuildIndexOf(name), root.get()});
+    state.Loaded.push_back({name, BuildIndexOf(name), root.get(), Time::Now()});
     state.Roots.push_back(std::move(root));
     return state.Loaded.back();
 }

@@ -13,6 +13,7 @@ struct Scene {
     std::string Name;
     int BuildIndex = -1;  ///< 0 for the boot scene; -1 for one that was made empty.
     Ref<Node> Root;       ///< Its children are the scene's top-level nodes. Empty once the scene is unloaded.
+    double LoadTime = 0;  ///< In game time.
 
     bool IsLoaded() const { return static_cast<bool>(Root); }
 };

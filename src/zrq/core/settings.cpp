@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "zrq/basement/awake_static.h"
 #include "zrq/basement/utils.h"
+#include "zrq/core/canvas_constructor.h"
 #include "zrq/core/const_settings.h"
 
 namespace zrq {
@@ -51,6 +52,11 @@ bool ZRQSettings::AllowedAssetBundles() {
 
 bool& ZRQSettings::isUnlockedProgress() {
     return RunState<State>().isUnlockedProgress;
+}
+
+void ZRQSettings::AddUnlockProgressToHiddenMenu(Node& row) {
+    CanvasConstructor::AddToggle(row, "Unlock progress", isUnlockedProgress(),
+                                 [](CanvasConstructor::ChangeToggle&, bool isOn) { isUnlockedProgress() = isOn; });
 }
 
 const EditorZRQSettingsData* EditorZRQSettings::settings() {

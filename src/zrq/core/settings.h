@@ -56,6 +56,7 @@ public:
     engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
     bool locking_capture_aspects = false;
     std::string encryption_key;  ///< 32 ASCII characters, for `EncryptionTool`.
+    std::string hidden_menu_code = "9085";  ///< Opens the operator menu. Never log or show it.
 
     // The stores and the publisher.
     std::string android_store_url = "https://android-store.example.com/";
@@ -73,6 +74,7 @@ public:
                           asset_bundle_storage_enabled, global_bundle_storage_path, custom_global_assets_version,
                           asssetbundle_pathes, experimental_logic, portrait_orientation_only,
                           static_awake_initialization, resized_capture_hotkey, locking_capture_aspects, encryption_key,
+                          hidden_menu_code,
                           android_store_url, ios_store_url, ios_lookup_url, ios_app_page_url, ios_link_service_domain,
                           publisher_url),
                          (), ())
@@ -85,6 +87,7 @@ public:
     static bool AllowedAssetBundles();
     /// Set by the operator menu.
     static bool& isUnlockedProgress();
+    static void AddUnlockProgressToHiddenMenu(engine::Node& row);
 };
 
 /// What only editor tools read.

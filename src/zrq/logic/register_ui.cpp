@@ -2,7 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/assets/registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "zrq/ads/ads_manager.h"
 #include "zrq/ads/banner_listener.h"
@@ -28,7 +30,7 @@ void AddLinked(engine::Registry& registry) {
 
 void RegisterUi(engine::Registry& registry) {
     registry.Add<WarningPanel, ServiceMessage, NoInternetPlug, CanvasBlocker, DialoguePanel, SettingsPanel, PausePanel,
-                 PauseToggleButton, QuitMenu, LanguageTextKey, LanguageText>();
+                 PauseToggleButton, QuitMenu, LanguageTextKey, LanguageText, LangButton, LangToggle, SlidingPanel>();
     registry.AddAs<PauseButton>("ZRQ.PauseButton");  // The game has one of the same name.
     registry.Add<PointerClickHandler, EndlessRotation, ExternalLinkComponent, OpenPolicyURL, OpenURL,
                  OrientationMonitor, LoadingIndicator, LoadingPercent, LoadingProgressRect, QualitySettingsMenu,
@@ -36,7 +38,7 @@ void RegisterUi(engine::Registry& registry) {
     registry.Add<Alignment, SafeAreaAlignment, SafeAreaContainer, SmartAspectRatio>();
     AddLinked<Linker::Alignment, Linker::CanvasBlocker, Linker::DialoguePanel, Linker::LanguageTextKey,
               Linker::PausePanel, Linker::PointerClickHandler, Linker::QuitMenu, Linker::ServiceMessage,
-              Linker::SettingsPanel, Linker::SmartAspectRatio, Linker::WarningPanel>(registry);
+              Linker::SettingsPanel, Linker::SlidingPanel, Linker::SmartAspectRatio, Linker::WarningPanel>(registry);
 
     for (const auto start : {&PauseManager::StaticAwake, &InitLocalization::Init, &AdsManager::StaticAwake}) {
         registry.AddStartRoutine(engine::StartPhase::AfterFirstScene, start);

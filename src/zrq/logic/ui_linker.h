@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zrq/core/localization/language_text.h"
+#include "zrq/core/localization/language_widgets.h"
 #include "zrq/core/service_ui/canvas_blocker.h"
 #include "zrq/core/service_ui/pause_controls.h"
 #include "zrq/core/service_ui/quit_menu.h"
@@ -53,6 +54,10 @@ class ServiceMessage : public Linked<zrq::ServiceMessage> {
 
 class SettingsPanel : public Linked<zrq::DialoguePanel> {
     BOOST_DESCRIBE_CLASS(SettingsPanel, (zrq::DialoguePanel), (), (), ())
+};
+
+class SlidingPanel : public Linked<zrq::SlidingPanel> {
+    BOOST_DESCRIBE_CLASS(SlidingPanel, (zrq::SlidingPanel), (), (), ())
 };
 
 class SmartAspectRatio : public Linked<zrq::SmartAspectRatio> {

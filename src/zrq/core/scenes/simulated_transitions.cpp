@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/timing/time.h"
 #include "zrq/basement/ads_interop.h"
+#include "zrq/core/analytics_manager.h"
 #include "zrq/core/scenes/scene_loader_base.h"
 #include "zrq/core/scenes/service_fade.h"
 
@@ -122,6 +123,7 @@ Routine SimulationTransitionOffersHandler::LoadAction() {
         target_scene = transition_name;
     }
     co_await WaitUntilReady(startTime);
+    AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
     CompleteAndChangeScreen();
 }
 

@@ -1,0 +1,48 @@
+#include "zrq/basement/utf8.h"
+
+#include <algorithm>
+
+#include "engine/ui/text/markup.h"
+
+namespace zrq {
+namespace {
+
+bool BeginsCharacter(char byte) {
+    return (byte & 0xc0) != 0x80;
+}
+
+}  // namespace
+
+bool Utf8::IsValid(std::string_view text) {
+    while (!text.empty()) {
+        const bool isReplacement = text.starts_with("\uFFFD");
+        if (engine::TakeCharacter(text) == engine::ReplacementCharacter && !isReplacement) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t Utf8::Length(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, BeginsCharacter));
+}
+
+std::string_view Utf8::Prefix(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) {
+        engine::TakeCharacter(rest);
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
+std::string_view Utf8::Slice(std::string_view text, std::size_t begin, std::size_t end) {
+    while (begin < end && !BeginsCharacter(text[begin])) {
+        ++begin;
+    }
+    while (begin < end && end < text.size() && !BeginsCharacter(text[end])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace zrq
