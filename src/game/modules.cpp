@@ -1,6 +1,7 @@
 #include "modules.h"
 
 #include "game/core/module.h"
+#include "game/diagnostics/module.h"
 #include "game/scenes/module.h"
 #include "game/shell/module.h"
 #include "zrq/module.h"
@@ -12,6 +13,7 @@ void RegisterModules(engine::Registry& registry) {
     RegisterCore(registry);
     RegisterScenes(registry);
     RegisterShell(registry);
+    RegisterDiagnostics(registry);
 }
 
 }  // namespace game

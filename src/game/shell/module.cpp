@@ -17,6 +17,7 @@
 #include "game/shell/popups/parent_check_popup.h"
 #include "game/shell/popups/popup_buttons.h"
 #include "game/shell/popups/settings_popup.h"
+#include "game/shell/rate/register_rate.h"
 #include "game/shell/shop.h"
 #include "game/shell/start_screen.h"
 #include "game/shell/switches.h"
@@ -32,6 +33,7 @@ void RegisterShell(engine::Registry& registry) {
     registry.Add<MusicSoundSwitch, ChangeLanguage, ButtonClickSound>();
     registry.Add<OpenPopupButton, PauseButton, RestartButton, CongratsPopup>();
     registry.Add<SettingsPopup, PausePopup, LanguageButton, ParentCheckPopup, ParentAnswer>();
+    RegisterRate(registry);
 }
 
 }  // namespace game

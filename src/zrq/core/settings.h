@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/engine_fwd.h"
 #include "engine/input/input.h"
 #include "zrq/core/audio_group_settings.h"
 #include "zrq/core/path_info.h"

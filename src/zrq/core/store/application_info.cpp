@@ -1,5 +1,6 @@
 #include "zrq/core/store/application_info.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/resources.h"
