@@ -50,9 +50,9 @@ void LogCapture::LateUpdate() {
 
 std::string LogCapture::Dump() {
     const std::lock_guard lock(_lock);
-    std::string text = fmt::format("---- Dump log from: {} version {} timestamp: {:%c}\n", Application::ProductName(),
-                                   Application::Version(),
-                                   fmt::localtime(std::chrono::system_clock::to_time_t(Time::Date())));
+    std::string text =
+        fmt::format("---- Dump log from: {} version {} timestamp: {:%c}\n", Application::ProductName(),
+                    Application::Version(), fmt::localtime(std::chrono::system_clock::to_time_t(Time::Date())));
     for (const LogEntry& entry : _log) {
         text += fmt::format("[{} {:.2f} ({})]: {}\n", NameOf(entry.Type), entry.Timestamp, entry.FrameNumber,
                             entry.Message);

@@ -56,7 +56,7 @@ public:
     bool static_awake_initialization = true;  ///< False stops the framework's start routines.
     engine::KeyCode resized_capture_hotkey = engine::KeyCode::F12;
     bool locking_capture_aspects = false;
-    std::string encryption_key;  ///< 32 ASCII characters, for `EncryptionTool`.
+    std::string encryption_key;             ///< 32 ASCII characters, for `EncryptionTool`.
     std::string hidden_menu_code = "9085";  ///< Opens the operator menu. Never log or show it.
 
     // The stores and the publisher.
@@ -75,9 +75,8 @@ public:
                           asset_bundle_storage_enabled, global_bundle_storage_path, custom_global_assets_version,
                           asssetbundle_pathes, experimental_logic, portrait_orientation_only,
                           static_awake_initialization, resized_capture_hotkey, locking_capture_aspects, encryption_key,
-                          hidden_menu_code,
-                          android_store_url, ios_store_url, ios_lookup_url, ios_app_page_url, ios_link_service_domain,
-                          publisher_url),
+                          hidden_menu_code, android_store_url, ios_store_url, ios_lookup_url, ios_app_page_url,
+                          ios_link_service_domain, publisher_url),
                          (), ())
 };
 

@@ -29,7 +29,8 @@ using Translations = std::map<Language, RateMeModule::LocalisedData>;
 
 Translations LoadTranslations() {
     Translations translations;
-    for (const auto& [language, text] : ParseRateMeText(Resources::LoadText("RateMeModuleRes/RateMeText").value_or(""))) {
+    for (const auto& [language, text] :
+         ParseRateMeText(Resources::LoadText("RateMeModuleRes/RateMeText").value_or(""))) {
         translations[language].txt = text;
     }
     for (const std::string& path : Resources::List("RateMeModuleRes")) {

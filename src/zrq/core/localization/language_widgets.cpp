@@ -185,8 +185,8 @@ void SlidingPanel::ShowMenu() {
 }
 
 void SlidingPanel::ScrollToCurrent() {
-    const auto current =
-        std::ranges::find_if(children, [](const auto& child) { return child && child->lang == Languages::GetLanguage(); });
+    const auto current = std::ranges::find_if(
+        children, [](const auto& child) { return child && child->lang == Languages::GetLanguage(); });
     if (current == children.end()) {
         return;
     }

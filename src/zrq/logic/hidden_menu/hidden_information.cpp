@@ -73,7 +73,8 @@ void HiddenInformation::CountTap() {
         return;
     }
     if (clicksInRow++ == 0) {
-        m_Clearing = DelayedCallHandler::DelayedCallScaled({this, &HiddenInformation::ClearCountClicks}, SecondsToTapIn);
+        m_Clearing =
+            DelayedCallHandler::DelayedCallScaled({this, &HiddenInformation::ClearCountClicks}, SecondsToTapIn);
     }
     if (clicksInRow > (Utils::isEditor() ? 3 : 5)) {
         m_Clearing.Stop();

@@ -8,6 +8,7 @@
 #include "engine/timing/time.h"
 #include "zrq/basement/ads_interop.h"
 #include "zrq/basement/utf8.h"
+#include "zrq/logic/audio_bridge.h"
 
 namespace zrq {
 
@@ -125,7 +126,7 @@ void TestHelper::DrawTimeScale() {
     if (const float chosen = Gui::Slider(area, shown, 0, 6); chosen != shown) {
         Time::SetScale(std::floor(chosen) * 0.5f);
         if (std::exchange(firstChange, false)) {
-            //BRIDGE
+            AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
         }
     }
     area.Y -= area.Height;
