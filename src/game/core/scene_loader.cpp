@@ -2,7 +2,6 @@
 
 #include "zrq/ads/ads_manager.h"
 #include "zrq/ads/banner_lifecycle.h"
-#include "zrq/basement/ads_interop.h"
 
 namespace game {
 
@@ -30,11 +29,6 @@ void FollowEngine() {
     }
 }
 
-/// No interstitial is enabled, so each ends like one that failed to show. That lets the transition go on.
-void ShowInterstitial() {
-    zrq::AdsInterop::SetFullscreenAdVisible(false);
-}
-
 }  // namespace
 
 SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration, LoadMode scene_load_mode) {
@@ -48,8 +42,8 @@ SceneLoader::Transition SceneLoader::SwitchToScene(Scenes target_scene, zrq::Tra
 
 SceneLoader::Transition SceneLoader::SimulateTransition(Action<> on_screen_obscured, bool show_ads,
                                                         float override_duration) {
-    return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), show_ads ? &ShowInterstitial : Action<>(),
-                                               override_duration);
+    return SceneLoaderBase::SimulateTransition(
+        std::move(on_screen_obscured), show_ads ? &zrq::AdsManager::ShowInterstitial : Action<>(), override_duration);
 }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, zrq::AdPosition position) {

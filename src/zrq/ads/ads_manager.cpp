@@ -52,22 +52,20 @@ void CallRewardedAdCompleted() {
     Ads().rewardedCompletedEvent.Invoke();
 }
 
-void AnnounceRewardedClosed(Action<> settle) {
+/// After an at-once grant, the callbacks that wait belong to a request made meanwhile, which must not fail.
+void CallRewardedAdClosed(bool wasGranted) {
     AdsManager::LogDebug("Call Rewarded Ad Closed");
     AdsManager::ResetLastInterstitialTime();
-    settle();
+    if (!wasGranted) {
+        SettleRequest(false);
+    }
     Ads().rewardedClosedEvent.Invoke();
     AdsInterop::SetFullscreenAdVisible(false);
 }
 
-void CallRewardedAdClosed() {
-    AnnounceRewardedClosed([] { SettleRequest(false); });
-}
-
 void CallRewardedApply() {
     CallRewardedAdCompleted();
-    // The grant has settled this request; callbacks that wait now belong to one made meanwhile.
-    AnnounceRewardedClosed({});
+    CallRewardedAdClosed(true);
 }
 
 void CallInterstitialAdClosed() {
@@ -107,7 +105,7 @@ void ListenTo(AdsSdkManager& manager) {
         CallFailedToShow("Rewarded Ad Failed to Show: " + error, Ads().rewardedClosedEvent);
     };
     manager.RewardedCompleted += &CallRewardedAdCompleted;
-    manager.RewardedClosed += &CallRewardedAdClosed;
+    manager.RewardedClosed += [] { CallRewardedAdClosed(false); };
 }
 
 void CreateManager() {
@@ -116,8 +114,8 @@ void CreateManager() {
     sdk.Settings.DeliversEventsOnMainThread = true;
     sdk.Settings.CollectsAnalytics = true;
     sdk.Settings.AllowsInterstitialsWhenVideoCostIsLower = true;
-    sdk.Settings.UserConsent = ConsentStatus::Denied;
-    sdk.Settings.Ccpa = CcpaStatus::OptOutSale;
+    sdk.Settings.UserConsent = Permission::Denied;
+    sdk.Settings.SaleOfData = Permission::Denied;
     try {
         Ads().current = sdk.CreateManager(AdTypeFlags::None);
     } catch (const AdsNotSupported& problem) {
@@ -131,7 +129,7 @@ void CreateManager() {
     AdsSdkManager& manager = *Ads().current;
     AdsInterop::OnMuteSoundsChanged() += &CallMuteSoundsChanged;
     ListenTo(manager);
-    manager.SetAppReturnAdsEnabled(true);
+    manager.AllowAdsOnReturn(true);
     if (Ads().small_banner_lifecycle) {
         manager.SetBannerPosition(Ads().bannerInitPosition);
         if (AdsManager::GetBannerVisible()) {
@@ -203,6 +201,10 @@ bool AdsManager::IsDisplayedRewardedVideo() {
 
 bool AdsManager::IsDisplayedInterstitial() {
     return AdsInterop::isFullscreenAdVisible();
+}
+
+void AdsManager::ShowInterstitial() {
+    AdsInterop::SetFullscreenAdVisible(false);
 }
 
 void AdsManager::ResetLastInterstitialTime() {

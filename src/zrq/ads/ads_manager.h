@@ -31,6 +31,8 @@ public:
     static bool IsDisplayedRewardedVideo();
     static bool IsDisplayedInterstitial();
 
+    /// There is none to show, so it reports a clear screen at once. That lets a waiting transition go on.
+    static void ShowInterstitial();
     static bool IsInterDelayPassed() { return true; }
     static float GetInterDelayLeft() { return 0; }
     static void SetInterDelayDone() {}

@@ -15,8 +15,8 @@ enum class AdSize { Banner, Wide };
 enum class AdPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined };
 BOOST_DESCRIBE_ENUM(AdPosition, TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Undefined)
 
-enum class ConsentStatus { Undefined, Accepted, Denied };
-enum class CcpaStatus { Undefined, OptOutSale, OptInSale };
+/// The family's answer to a privacy question.
+enum class Permission { NotAsked, Granted, Denied };
 
 struct AdsSdkSettings {
     bool IsDebugMode = false;
@@ -24,8 +24,8 @@ struct AdsSdkSettings {
     bool CollectsAnalytics = false;
     bool AllowsInterstitialsWhenVideoCostIsLower = false;
     bool MutesAdSounds = false;
-    ConsentStatus UserConsent = ConsentStatus::Undefined;
-    CcpaStatus Ccpa = CcpaStatus::Undefined;
+    Permission UserConsent = Permission::NotAsked;
+    Permission SaleOfData = Permission::NotAsked;  ///< The CCPA status: `Denied` opts out.
 };
 
 /// Thrown by an SDK that can't work on this device.
@@ -45,7 +45,7 @@ public:
     virtual AdSize BannerSize() const { return AdSize::Banner; }
     virtual AdPosition BannerPosition() const { return m_BannerPosition; }
     virtual void SetBannerPosition(AdPosition position) { m_BannerPosition = position; }
-    virtual void SetAppReturnAdsEnabled(bool /*enabled*/) {}
+    virtual void AllowAdsOnReturn(bool /*allow*/) {}
     virtual bool IsProcessing(AdType) const { return false; }
     virtual std::string LastActiveAd(AdType) const { return {}; }
 

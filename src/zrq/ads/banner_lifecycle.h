@@ -33,8 +33,8 @@ public:
     void OnVisibilityChanged(bool visible) override;
 
     /// Lifecycles of one class are equal.
-    bool operator==(const BaseBannerLifecycle& other) const { return typeid(*this) == typeid(other); }
-    std::size_t GetHashCode() const { return typeid(*this).hash_code(); }
+    bool Equals(const IFadeCallbackReceiver& other) const override { return typeid(*this) == typeid(other); }
+    std::size_t Hash() const { return typeid(*this).hash_code(); }
 
 protected:
     virtual void InternalShow() = 0;

@@ -32,7 +32,7 @@ char Lower(char letter) {
 }  // namespace
 
 CatchedException::CatchedException(std::string_view prefix, const std::exception& e)
-    : std::runtime_error(std::string(prefix) + " " + TypeName(typeid(e)) + " - " + e.what()) {}
+    : std::runtime_error(std::string(prefix) + " " + TypeName(typeid(e)) + " - " + e.what()), e(e) {}
 
 bool Utils::isEditor() {
     return Application::IsEditor();

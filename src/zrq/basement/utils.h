@@ -19,6 +19,8 @@ namespace zrq {
 class CatchedException : public std::runtime_error {
 public:
     CatchedException(std::string_view prefix, const std::exception& e);
+
+    const std::exception& e;  ///< Lives only as long as it is being handled.
 };
 
 class Utils {

@@ -8,6 +8,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/font.h"
 
 namespace zrq {
 
@@ -47,6 +48,10 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 
 CanvasConstructor::CanvasConstructor(std::string name, Node& canvas)
     : baseObject(AddObject(std::move(name), canvas, {})) {}
+
+std::shared_ptr<Font> CanvasConstructor::defaultFont() {
+    return Font::BuiltIn();
+}
 
 Canvas& CanvasConstructor::CreateCanvas(std::string name, RenderMode mode) {
     const auto node = Node::Create(std::move(name));
@@ -89,6 +94,7 @@ Node& CanvasConstructor::AddVertical(Node& parent) {
 
 Text& CanvasConstructor::AddText(Node& parent, const Place& place) {
     Text& text = *AddObject("Text", parent, place).AddComponent<Text>();
+    text.Font = defaultFont();
     text.BestFit = true;
     text.SetColor(Color::Black());
     text.Alignment = TextAnchor::MiddleCenter;

@@ -8,6 +8,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class Font;
 class Image;
 class InputField;
 class Text;
@@ -43,6 +44,9 @@ public:
     };
 
     CanvasConstructor(std::string name, Node& canvas);
+
+    /// The engine's built-in one.
+    static std::shared_ptr<engine::Font> defaultFont();
 
     static engine::Canvas& CreateCanvas(std::string name, engine::RenderMode mode);
     /// An overlay beneath the other overlays, laid out for 700 by 700.

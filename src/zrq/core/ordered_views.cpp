@@ -26,6 +26,8 @@ struct ViewNode {
 struct Views {
     Views() { AdsInterop::OnFullscreenAdVisibilityChanged() += &OrderedViewsManager::OnFullscreenAdVisibilityChanged; }
 
+    const ViewNode& topNode() const { return nodes.front(); }
+
     auto Find(const View& view) { return std::ranges::find(nodes, view, &ViewNode::weakVal); }
 
     void Delete(const View& view) {
@@ -57,7 +59,7 @@ struct Views {
     /// Tells the views, from the top down, whose visibility is no longer right.
     void Refresh() {
         const auto isWrong = [this](const ViewNode& node) {
-            return node.visible != (global_visible && node.order == nodes.front().order);
+            return node.visible != (global_visible && node.order == topNode().order);
         };
         while (true) {
             DeleteLost();
@@ -84,7 +86,7 @@ void OrderedViewsManager::AddView(View view, int order) {
     auto& nodes = views.nodes;
     views.DeleteLost();
     if (const auto held = views.Find(view); held != nodes.end()) {
-        const bool stays = held->order == (order == 0 ? nodes.front().order : order);
+        const bool stays = held->order == (order == 0 ? views.topNode().order : order);
         if (!stays) {
             nodes.erase(held);
         }
@@ -102,7 +104,7 @@ void OrderedViewsManager::AddView(View view, int order) {
     if (!isTop) {
         Log::Info(fmt::format(
             "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
-            effective, nodes.front().order, TypeName(typeid(*nodes.front().weakVal.Get()))));
+            effective, views.topNode().order, TypeName(typeid(*views.topNode().weakVal.Get()))));
         views.TryVisibilityChange(added, false);
     }
     views.Refresh();
@@ -131,8 +133,8 @@ bool OrderedViewsManager::IsVisibilityAny() {
 }
 
 int OrderedViewsManager::GetNextOrder() {
-    const auto& nodes = RunState<Views>().nodes;
-    return nodes.empty() ? 1 : std::min(nodes.front().order, std::numeric_limits<int>::max() - 1) + 1;
+    const auto& views = RunState<Views>();
+    return views.nodes.empty() ? 1 : std::min(views.topNode().order, std::numeric_limits<int>::max() - 1) + 1;
 }
 
 void OrderedSceneObject::OnVisibilityChanged(bool visible) {

@@ -45,7 +45,7 @@ public:
     bool IsLocal(Language lang, bool allow_local_lang) const { return !IsHttps(lang, allow_local_lang); }
 
     std::string ToString() const { return Path(Language::None, "", "", "", false, true); }
-    std::size_t GetHashCode() const { return std::hash<std::string>()(prefix + '\0' + postfix); }
+    std::size_t Hash() const { return std::hash<std::string>()(prefix + '\0' + postfix); }
     bool operator==(const PathInfo&) const = default;
 
     static std::string GetPlatformFolderName();

@@ -1,5 +1,8 @@
 #include "game/core/scene_loader.h"
 
+#include "game/core/ads_rules.h"
+#include "game/core/module.h"
+#include "zrq/ads/ads_manager.h"
 #include "zrq/framework_test.h"
 
 namespace game {
@@ -30,6 +33,22 @@ TEST_F(GameSceneLoader, ASimulatedSwitchEndsAlthoughNoAdvertisementShows) {
     SceneLoader::SimulateTransition(Note("changed"), true);
     EXPECT_TRUE(FinishTransition());
     EXPECT_THAT(Calls, ElementsAre("changed"));
+}
+
+TEST_F(GameSceneLoader, TheGamesRulesLetNoAdvertisementBetweenOrOverItsScenes) {
+    AlsoRegister(RegisterCore);
+    Settings.Platform.Device.Kind = engine::PlatformKind::Android;
+    BootInto("A");
+    const auto banner = zrq::AdsManager::smallBannerLifecycle();
+    EXPECT_FALSE(banner->IsVisible("B"));
+    EXPECT_TRUE(SceneLoader::FindOffer<InterstitialAdsOffer>());
+    EXPECT_FALSE(SceneLoader::FindOffer<SleeplessSceneOffer>());
+
+    SceneLoader::OverrideBannerSettings(true, zrq::AdPosition::TopLeft);
+    EXPECT_TRUE(banner->IsVisible("B"));
+    ASSERT_TRUE(SwitchTo("B"));
+    Pass(1);
+    EXPECT_FALSE(zrq::AdsManager::GetBannerVisible());
 }
 
 }  // namespace

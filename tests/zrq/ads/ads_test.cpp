@@ -83,8 +83,8 @@ TEST_F(AdsTest, TheSdkIsSetUpLateWithoutConsentOrAnyKindOfAdvertisement) {
     EXPECT_EQ(Sdk->Requested, std::nullopt);
     Pass(5);
     EXPECT_EQ(Sdk->Requested, AdTypeFlags::None);
-    EXPECT_EQ(Sdk->SettingsThen.UserConsent, ConsentStatus::Denied);
-    EXPECT_EQ(Sdk->SettingsThen.Ccpa, CcpaStatus::OptOutSale);
+    EXPECT_EQ(Sdk->SettingsThen.UserConsent, Permission::Denied);
+    EXPECT_EQ(Sdk->SettingsThen.SaleOfData, Permission::Denied);
     EXPECT_EQ(AdsManager::GetAdPos(), AdPosition::TopLeft);
 
     AdsInterop::SetMuteSounds(true);
@@ -119,6 +119,27 @@ TEST_F(AdsTest, ARequestDuringAnAdvertisementSharesItsFate) {
     AdsManager::ShowRewardedVideoAd();
     Step();
     EXPECT_THAT(Calls, ElementsAre("lost", "closed", "complete", "closed"));
+}
+
+TEST_F(AdsTest, OnlyAnAdvertisementSeenToItsEndRewardsAndEveryEndClearsTheScreen) {
+    BootWithSdk();
+    Pass(5.1f);
+    AdsManager::OnInterstitialClosed() += Note("interstitial");
+    AdsSdkManager& sdk = *Sdk->Manager;
+    const std::pair<Action<>, std::vector<std::string>> endings[]{
+        {[&] { sdk.InterstitialClosed(); }, {"won", "interstitial"}},
+        {[&] { sdk.InterstitialFailedToShow("no fill"); }, {"lost", "interstitial"}},
+        {[&] { sdk.RewardedClosed(); }, {"lost", "closed"}},
+        {[&] { sdk.RewardedCompleted(), sdk.RewardedClosed(); }, {"won", "complete", "closed"}},
+    };
+    for (const auto& [end, expected] : endings) {
+        AdsInterop::SetFullscreenAdVisible(true);
+        AdsManager::ShowRewardedAd(Note("won"), Note("lost"));
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        end();
+        EXPECT_EQ(TakeCalls(), expected);
+        EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+    }
 }
 
 TEST_F(AdsTest, AnEnabledBannerYieldsToFadesViewsAndSceneRules) {

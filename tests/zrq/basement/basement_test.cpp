@@ -132,6 +132,11 @@ TEST_F(Basement, QueuedActionsRunInOrderAndWhatTheyAddWaitsAFrame) {
     EXPECT_THAT(Calls, ElementsAre("nested"));
     EXPECT_EQ(one.Calls, 1);
     EXPECT_EQ(two.Calls, 1);
+
+    DestroyImmediate(NextFrameCall::agent());
+    NextFrameCall::Add({&two, &Counter::Count});
+    Step();
+    EXPECT_EQ(two.Calls, 2) << "a destroyed agent is made anew";
 }
 
 TEST_F(Basement, TheQueueIsFedFromSeveralThreads) {

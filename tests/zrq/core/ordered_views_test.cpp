@@ -1,5 +1,6 @@
 #include "zrq/core/ordered_views.h"
 
+#include "engine/assets/registry.h"
 #include "zrq/basement/ads_interop.h"
 #include "zrq/framework_test.h"
 
@@ -100,6 +101,33 @@ children:
 
     ASSERT_TRUE(SwitchTo("B"));
     EXPECT_EQ(LinesWith("was removed from memory"), 0);
+}
+
+struct Badge : Component {
+    void Light(bool on) { Lights.push_back(on); }
+
+    std::vector<bool> Lights;
+
+    BOOST_DESCRIBE_CLASS(Badge, (Component), (Light), (), ())
+};
+
+TEST_F(OrderedViews, AStaticLinkLiesUnderWhatCameBeforeIt) {
+    AlsoRegister([](Registry& registry) { registry.Add<Badge>(); });
+    Boot(R"(
+children:
+  - name: Link
+    active: false
+    components:
+      - Badge: {}
+      - ExternalLinkComponent:
+          is_static: true
+          OnExternalLinkShow: [{call: Light, with: true}]
+          OnExternalLinkHide: [{call: Light, with: false}]
+)");
+    Manager::AddView(&A);
+    NodeAt("Link").SetActive(true);
+    Manager::RemoveView(&A);
+    EXPECT_THAT(ComponentAt<Badge>("Link").Lights, ElementsAre(false, true));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/system/screen.h"
 #include "engine/timing/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "zrq/basement/ads_interop.h"
+#include "zrq/basement/coroutine_handler.h"
 #include "zrq/core/scenes/service_fade.h"
 #include "zrq/core/service_ui/service_message.h"
 #include "zrq/core/service_ui/warning_panel.h"
@@ -143,6 +145,26 @@ TEST_F(SceneSwitch, FaultyAndVanishedListenersDoNotStopIt) {
     EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("OnLoadProgressChange Error:"))));
 }
 
+TEST_F(SceneSwitch, ReceiversSayThemselvesWhichAreEqual) {
+    struct Twin final : Object, IFadeCallbackReceiver {
+        void OnScreenBeganToGetDark() override { throw std::runtime_error("told"); }
+        void OnScreenBecameFullyVisible() override {}
+        bool Equals(const IFadeCallbackReceiver& other) const override { return typeid(other) == typeid(Twin); }
+    } first, second;
+    ServiceFade::AddReceiver(&first);
+    ServiceFade::AddReceiver(&second);
+    ServiceFade::AddReceiver(&Fade);
+    ServiceFade::FadeScreen(1, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("ServiceFade runtime_error - told"));
+    EXPECT_THAT(Calls, ElementsAre("darkening"));
+    EXPECT_EQ(ServiceFade::FindReceiver<Twin>(), &first) << "one that throws stays";
+
+    ServiceFade::RemoveReceiver(&second);
+    EXPECT_FALSE(ServiceFade::FindReceiver<Twin>());
+    ServiceFade::RemoveReceiver<Receiver>();
+    EXPECT_FALSE(ServiceFade::FindReceiver<Receiver>());
+}
+
 TEST_F(SceneSwitch, AnInterruptedFadeCallsBackAndTheNextGoesOnFromThere) {
     ServiceFade::FadeScreen(1, 1, Note("first"));
     Pass(0.5f);
@@ -240,6 +262,10 @@ TEST_F(Offers, OneRedirectsResumesAndThenRestsForItsInterval) {
     EXPECT_EQ(leaveA(), "B");
     Device::Profile().IsOnline = true;
     EXPECT_EQ(leaveA(), "C");
+
+    ASSERT_TRUE(SwitchTo("A") && SwitchTo("C"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("You can't call transition to C!")));
+    EXPECT_EQ(Loader::GetSuspendedSceneName(), "");
 }
 
 TEST_F(Offers, AreAskedByPriorityUntilOneShowsAndAnAdvertisementHoldsTheSwitch) {
@@ -378,6 +404,50 @@ TEST_F(Loadables, OneThatCertainScenesNeedWaitsForASwitchToThem) {
     EXPECT_TRUE(download->isDone());
     ASSERT_TRUE(SwitchTo("A"));
     EXPECT_FALSE(Loader::FindOffer<Download>());
+}
+
+TEST_F(Loadables, AHandlerMayDoWithoutThemItsEventAndItsLoadingUI) {
+    Settings.Files["resources/FadeScreen.yaml"] =
+        "{components: [Image: {}, CanvasGroup: {}, ServiceFade: {}], children: [{name: Ring, active: false}]}";
+    BootInto("A");
+    const auto download = std::make_shared<Download>("waiting");
+    download->LoadForNextScene();
+    Loader::OnScreenObscured() += Note("obscured");
+    SceneManager::SceneLoaded() +=
+        [&](const Scene&, LoadMode) { Calls.push_back(NodeAt("Ring").IsActiveSelf() ? "ring" : "no ring"); };
+    const auto colour = [] { return ServiceFade::agent()->GetComponent<Image>()->GetColor(); };
+
+    Loader::SwitchToScene("B")->HandleILoadable(false).AllowScreenObscuredEvent(false).VisibleLoading(false).FadeColor(
+        Color::Black());
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_THAT(TakeCalls(), ElementsAre("no ring"));
+    EXPECT_EQ(colour(), Color::Black());
+    EXPECT_EQ(download->Starts, 0);
+
+    ASSERT_TRUE(SwitchTo("C"));
+    EXPECT_THAT(Calls, ElementsAre("obscured", "ring"));
+    EXPECT_FALSE(NodeAt("Ring").IsActiveSelf());
+    EXPECT_EQ(colour(), Color::White());
+    EXPECT_TRUE(download->isDone());
+}
+
+TEST_F(Loadables, TheirScenesMayBeNamedDuringTheSwitchOrTakenBack) {
+    const auto withdrawn = std::make_shared<Download>("withdrawn");
+    withdrawn->SetNecessaryFor({});
+    withdrawn->ClearNecessaryAll();
+    std::make_shared<Download>("removed")->SetNecessaryFor({"B"});
+    EXPECT_EQ(Loader::FindOffer<Download>()->identifier(), "removed");
+    Loader::RemoveOffers<Download>();
+    EXPECT_FALSE(Loader::FindOffer<Download>());
+
+    Loader::SwitchToScene("B");
+    using Wrapped = LoadableObject::LoadableEnumerator;
+    std::make_shared<Wrapped>(CoroutineHandler::InstructionCallback(Seconds(1), Note("ran")), "late")
+        ->SetNecessaryFor({"B"});
+    EXPECT_TRUE(Loader::FindLoadable<Wrapped>());
+    ASSERT_TRUE(FinishTransition());
+    EXPECT_THAT(Calls, ElementsAre("ran"));
+    EXPECT_EQ(withdrawn->Starts, 0);
 }
 
 TEST_F(Loadables, AnOperationOfTheEngineCallsBackWhenItIsDone) {

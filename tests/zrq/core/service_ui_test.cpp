@@ -7,6 +7,7 @@
 #include "zrq/basement/ads_interop.h"
 #include "zrq/core/const_settings.h"
 #include "zrq/core/localization/languages.h"
+#include "zrq/core/service_ui/canvas_blocker.h"
 #include "zrq/core/service_ui/network_wait.h"
 #include "zrq/core/service_ui/pause_controls.h"
 #include "zrq/core/service_ui/service_message.h"
@@ -82,6 +83,27 @@ TEST_F(ServiceUiTest, ABoxAnswersOnceAndOnlyItsBackgroundCountsAsOutside) {
     EXPECT_THAT(TakeCalls(), ElementsAre("yes"));
 }
 
+TEST_F(ServiceUiTest, APictureBlinksOnOnceItsBoxIsUncovered) {
+    BootInto("A");
+    WarningPanel::ShowNoConnection(false, true);
+    const Image& picture = *Part("Picture").GetComponent<Image>();
+    WarningPanel::Show("Over it", false, true).HideMessage();
+    Pass(0.6f);
+    const float alpha = picture.Alpha();
+    Pass(0.2f);
+    EXPECT_NE(picture.Alpha(), alpha);
+}
+
+TEST_F(ServiceUiTest, AKnownProgressStopsTheBusyRing) {
+    BootInto("A");
+    WarningPanel& box = WarningPanel::ShowPleaseWait(true, false).SetProgress(0.4f);
+    Pass(0.3f);
+    EXPECT_EQ(Part("Indicator").GetComponent<Image>()->FillAmount(), 0.4f);
+    EXPECT_EQ(Part("Indicator").LocalRotation(), 0);
+    box.SetEndlessProgress(false).HideProgressIndicator();
+    EXPECT_FALSE(Part("Indicator").IsActiveSelf());
+}
+
 TEST_F(ServiceUiTest, ATimedBoxClosesDuringAPause) {
     BootInto("A");
     PauseManager::SetPause(true);
@@ -136,13 +158,13 @@ TEST_F(ServiceUiTest, ANewServiceMessageCancelsThePendingHide) {
 TEST_F(ServiceUiTest, TheNetworkWaitShowsTheBoxThatFitsTheConnection) {
     Settings.Platform.Device.IsOnCarrierData = true;
     BootInto("A");
-    EXPECT_FALSE(NetworkReachabilityHandler::WaitAllowLoading().MoveNext());
+    EXPECT_FALSE(NetworkReachabilityHandler::WaitAllowLoading().Advance());
 
     NetworkReachabilityHandler::isUseWiFiOnly() = true;
     Device::Profile().IsOnline = false;
-    EXPECT_FALSE(NetworkReachabilityHandler::WaitAllowLoading([] { return false; }).MoveNext());
+    EXPECT_FALSE(NetworkReachabilityHandler::WaitAllowLoading([] { return false; }).Advance());
     auto wait = NetworkReachabilityHandler::WaitAllowLoading();
-    const auto isOverSoon = [&] { return PassUntil([&] { return !wait.MoveNext(); }, 0.7f); };
+    const auto isOverSoon = [&] { return PassUntil([&] { return !wait.Advance(); }, 0.7f); };
     EXPECT_FALSE(isOverSoon());
     EXPECT_EQ(Message(), "Waiting for network connection");
 
@@ -154,7 +176,7 @@ TEST_F(ServiceUiTest, TheNetworkWaitShowsTheBoxThatFitsTheConnection) {
 
     Tap(Part("Toggle"));
     Tap(Part("Accept"));
-    EXPECT_FALSE(wait.MoveNext());
+    EXPECT_FALSE(wait.Advance());
 }
 
 TEST_F(ServiceUiTest, ThePlugFollowsTheConnection) {
@@ -242,6 +264,27 @@ TEST_F(ServiceUiTest, ThePauseHoldsTimeAndSoundAndOutlastsTheApplications) {
     Step(3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(ServiceUiTest, PauseButtonsAndTheBlockerAnswerTaps) {
+    Boot(R"(children:
+      - name: Canvas
+        components: [Canvas: {}]
+        children:
+          - {name: Pause, rect: {size: 99}, components: [Image: {}, Button: {}, ZRQ.PauseButton: {pause: true}]}
+          - {name: Either, rect: {size: 99, position: [200, 0]}, components: [Image: {}, Button: {}, PauseToggleButton: {}]}
+          - {name: Blocker, active: false, rect: {anchors: stretch}, components: [Image: {}, CanvasBlocker: {}]})");
+    PauseManager::OnPause() += [&](bool paused) { Calls.push_back(paused ? "pause" : "resume"); };
+    CanvasBlocker::OnCanvasLocked() += [&](bool locked) { Calls.push_back(locked ? "locked" : "free"); };
+    CanvasBlocker::OnClick() += Note("blocked");
+    for (const char* button : {"Pause", "Pause", "Either"}) {
+        Tap(NodeAt(button));
+    }
+    NodeAt("Blocker").SetActive(true);
+    Step();
+    Tap(ScreenPoint(NodeAt("Pause")));
+    NodeAt("Blocker").SetActive(false);
+    EXPECT_THAT(Calls, ElementsAre("pause", "resume", "locked", "blocked", "free"));
 }
 
 TEST_F(ServiceUiTest, ThePausePanelMirrorsThePauseAndNeverLeavesItBehind) {

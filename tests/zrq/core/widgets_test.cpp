@@ -12,6 +12,7 @@
 #include "zrq/core/widgets/click_handlers.h"
 #include "zrq/core/widgets/do_smooth_instruction.h"
 #include "zrq/core/widgets/orientation_monitor.h"
+#include "zrq/core/widgets/screen_placement.h"
 #include "zrq/framework_test.h"
 
 namespace zrq {
@@ -158,6 +159,11 @@ TEST_F(WidgetsTest, NodesAlignToTheViewAndTheSafeArea) {
     EXPECT_THAT(NodeAt("Share").Position(), IsNear(6, 1));
     EXPECT_THAT(NodeAt("Safe").Position(), IsNear(-7, 9));
     EXPECT_THAT(NodeAt("Frame").AnchorMin(), IsNear(0.1f, 0));
+
+    Alignment& corner = ComponentAt<Alignment>("Corner");
+    NodeAt("Corner").SetPosition({8, 0});
+    corner.GetRelativePosition();
+    EXPECT_THAT(Vec2(corner.xOffset, corner.yOffset), IsNear(-3, 3));
 
     Device::Profile().SafeArea = {{0, 0}, {0.8f, 0.9f}};
     Step();

@@ -85,6 +85,16 @@ void ServiceFade::HideLoadingUI() {
     SetLoadingUIActive(false);
 }
 
+void ServiceFade::AddReceiver(Receiver receiver) {
+    if (!FindEqual(receiver)) {
+        fade_receivers().Add(receiver);
+    }
+}
+
+void ServiceFade::RemoveReceiver(Receiver receiver) {
+    fade_receivers().Remove(FindEqual(receiver));
+}
+
 void ServiceFade::Awake() {
     AgentObject::Awake();
     if (IsAgent()) {
@@ -100,12 +110,23 @@ ListenerList<ServiceFade::Receiver>& ServiceFade::fade_receivers() {
     return RunState<State>().fade_receivers;
 }
 
+ServiceFade::Receiver ServiceFade::FindEqual(const Receiver& receiver) {
+    for (const Receiver& held : fade_receivers().ToVector()) {
+        bool isEqual = false;
+        Utils::Try("ServiceFade", [&] { isEqual = held && receiver && held.Get()->Equals(*receiver.Get()); });
+        if (isEqual) {
+            return held;
+        }
+    }
+    return {};
+}
+
 void ServiceFade::Tell(void (IFadeCallbackReceiver::*news)()) {
     fade_receivers().Walk([&](const Receiver& receiver) {
         if (receiver) {
             Utils::Try("ServiceFade", [&] { (receiver.Get()->*news)(); });
         } else {
-            RemoveReceiver(receiver);
+            fade_receivers().Remove(receiver);
         }
     });
 }

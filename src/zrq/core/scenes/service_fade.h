@@ -16,6 +16,8 @@ class IFadeCallbackReceiver {
 public:
     virtual void OnScreenBeganToGetDark() = 0;
     virtual void OnScreenBecameFullyVisible() = 0;
+    /// The fade keeps only the first of receivers that are equal.
+    virtual bool Equals(const IFadeCallbackReceiver& other) const { return this == &other; }
 
 protected:
     ~IFadeCallbackReceiver() = default;
@@ -41,8 +43,9 @@ public:
     static void ShowLoadingUI();
     static void HideLoadingUI();
 
-    static void AddReceiver(Receiver receiver) { fade_receivers().Add(receiver); }
-    static void RemoveReceiver(Receiver receiver) { fade_receivers().Remove(receiver); }
+    static void AddReceiver(Receiver receiver);
+    /// Removes the one that equals it.
+    static void RemoveReceiver(Receiver receiver);
     template <class T>
     static void RemoveReceiver() {
         fade_receivers().RemoveIf([](const Receiver& receiver) { return dynamic_cast<T*>(receiver.Get()); });
@@ -64,6 +67,7 @@ private:
     struct State;
 
     static ListenerList<Receiver>& fade_receivers();
+    static Receiver FindEqual(const Receiver& receiver);
     static void Tell(void (IFadeCallbackReceiver::*news)());
     static void FinishRunningFade();
     static void SetLoadingUIActive(bool active);

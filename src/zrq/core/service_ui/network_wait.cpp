@@ -34,7 +34,7 @@ bool& WaitAllowInternet::isUseWiFiOnly() {
     return RunState<State>().IsUseWiFiOnly;
 }
 
-bool WaitAllowInternet::MoveNext() {
+bool WaitAllowInternet::Advance() {
     const NetworkReachability reachability = Application::Reachability();
     const bool isAllowed = reachability == NetworkReachability::ReachableViaLocalAreaNetwork ||
                            (reachability == NetworkReachability::ReachableViaCarrierDataNetwork && !isUseWiFiOnly());

@@ -13,7 +13,7 @@ class WarningPanel;
 
 /// Holds a routine until the network may be used, and meanwhile shows a box that says why:
 ///
-///     for (auto wait = NetworkReachabilityHandler::WaitAllowLoading(); wait.MoveNext();) co_await NextFrame();
+///     for (auto wait = NetworkReachabilityHandler::WaitAllowLoading(); wait.Advance();) co_await NextFrame();
 class WaitAllowInternet {
 public:
     using Predicate = std::function<bool()>;
@@ -26,7 +26,7 @@ public:
     static bool& isUseWiFiOnly();
 
     /// Takes this frame's step, and tells whether to go on waiting.
-    bool MoveNext();
+    bool Advance();
     void Reset() {}
 
 private:

@@ -197,8 +197,9 @@ void WarningPanel::OnImageClick(const PointerEvent&) {
 
 void WarningPanel::Blink() {
     DoSmoothInstruction blink(image->Alpha(), image->Alpha() == 1 ? DimmedAlpha : 1, 1, {image, &Graphic::SetAlpha});
-    image->StopAllRoutines();
-    image->StartRoutine(blink.SetUnscaleTime(true).SetLoop(-1, true).Run());
+    m_Blinking.Stop();
+    // Not on the box, whose routines end when another view covers it.
+    m_Blinking = CoroutineHandler::Start(blink.SetUnscaleTime(true).SetLoop(-1, true).Run());
 }
 
 WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {

@@ -60,6 +60,7 @@ public:
     void OnVisibilityChanged(bool visible) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
     void Update() override;
+    void OnDestroy() override { m_Blinking.Stop(); }
 
 private:
     Action<> CloseAction();
@@ -88,6 +89,7 @@ private:
     bool endless_process_enabled = false;
     float close_delay = -20;  ///< Seconds until it closes by itself; at -10 or below it never does.
     bool disposed = false;
+    RoutineHandle m_Blinking;
 
     BOOST_DESCRIBE_CLASS(WarningPanel, (Component), (), (),
                          (animator, panel, tigle_text, warning_text, toggle, toggle_text, image, process_indicator,

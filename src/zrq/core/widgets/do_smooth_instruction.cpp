@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 Routine StepToEnd(DoSmoothInstruction instruction) {
-    while (instruction.MoveNext()) {
+    while (instruction.Advance()) {
         co_await NextFrame();
     }
 }
@@ -50,7 +50,7 @@ DoSmoothInstruction& DoSmoothInstruction::From() {
     return *this;
 }
 
-bool DoSmoothInstruction::MoveNext() {
+bool DoSmoothInstruction::Advance() {
     const float step = multiplier * (unscaledTime ? Time::RealDelta() : Time::Delta());
     const float distance = glm::distance(current, target);
     // Without a speed every pass is over at once.

@@ -20,7 +20,7 @@ public:
     DoSmoothInstruction& From();
 
     /// Takes this frame's step, and tells whether there are more.
-    bool MoveNext();
+    bool Advance();
     /// A routine that steps a copy of this to its end.
     Routine Run() const;
 

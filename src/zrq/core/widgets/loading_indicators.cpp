@@ -17,8 +17,12 @@ void LoadProgressView::OnDisable() {
     SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadProgressView::ShowProgress};
 }
 
+void LoadingIndicator::Awake() {
+    indicator = GetComponent<engine::Image>();
+}
+
 void LoadingIndicator::ShowProgress(float progress) {
-    GetComponent<engine::Image>()->SetFillAmount(progress);
+    indicator->SetFillAmount(progress);
 }
 
 void LoadingPercent::Clear() {

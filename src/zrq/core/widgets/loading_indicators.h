@@ -3,8 +3,9 @@
 #include "zrq/prelude.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace zrq {
 
@@ -23,7 +24,13 @@ private:
 
 /// Fills the image on its node.
 class LoadingIndicator : public LoadProgressView {
+public:
+    void Awake() override;
+
+private:
     void ShowProgress(float progress) override;
+
+    Ref<engine::Image> indicator;
 
     BOOST_DESCRIBE_CLASS(LoadingIndicator, (LoadProgressView), (), (), ())
 };
