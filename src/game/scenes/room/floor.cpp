@@ -42,6 +42,7 @@ void FloorDust::ChangeStatus(ObjectStatus status) {
         Colliders = GetNode().GetComponentsInChildren<Collider>();
     }
     DustPicture->SetMaterial(DirtMaterial);
+    Tween::FadeGraphic(DustPicture, 1, WetFloorDust::FloorAlphaChangeTime);  // It was faint, not to hide the toys.
     CleaningCamera::Instance().InitCleaning(DirtMaterial, this, Colliders, {this, &FloorDust::ToComplete});
 }
 

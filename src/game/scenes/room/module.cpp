@@ -23,7 +23,7 @@ namespace game {
 void RegisterRoom(Registry& registry) {
     registry.Add<CleaningCamera, Broom, NormalizeRect, DirtPoints, DirtyToy, WhaledCloth, Leaves>();
     registry.Add<RoomSettings, RoomController, Minigame, SecondPhaseController, RoomSoundEvents>();
-    registry.Add<Scenario, ObjectsGenerator, SpotShadow>();
+    registry.Add<Scenario, ObjectsGenerator, Resident, SpotShadow>();
     registry.Add<Toy, Cloth, Combine, Painting, Shelf, Chest, ShelfToy, ChestDirtyToy>();
     registry.Add<FloorDust, WetFloorDust, SweepController, WashFloorController, Bucket, FloorBottle, Mop>();
     registry.Add<DirtSpotController, DirtSpot, Bubble, Spray, Sponge>();

@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/system/log.h"
 #include "engine/ui/image.h"
+#include "game/core/objects/place.h"
 
 namespace game {
 
@@ -93,6 +94,12 @@ bool ObjectsGenerator::SetZone(ObjectBase& roomObject) {
     spot.Taken = true;
     roomObject.SetZone(spot.ZonePlace, spot.Rotate);
     return true;
+}
+
+void Resident::Start() {
+    const auto place = GetNode().GetComponentInParent<Place>();
+    GetNode().SetActive(std::ranges::none_of(FindRole<IRoom>()->RemainingObjects(),
+                                             [&](const auto& object) { return object->ObjectPlace == place; }));
 }
 
 void SpotShadow::Update() {

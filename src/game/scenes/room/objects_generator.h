@@ -111,6 +111,15 @@ private:
     BOOST_DESCRIBE_CLASS(ObjectsGenerator, (Component), (Zones, ObjectBack, ObjectFront, TESTING_PHASE), (), ())
 };
 
+/// A picture of what belongs on its parent's place, so that the room isn't bare. It leaves the place empty when the
+/// real thing is among those to tidy. It starts after the room.
+class Resident : public Component {
+public:
+    void Start() override;
+
+    BOOST_DESCRIBE_CLASS(Resident, (Component), (), (), ())
+};
+
 /// The shadow on a spot of the floor, which shows while something lies there.
 class SpotShadow : public Component {
 public:
