@@ -94,7 +94,6 @@ void DirtyToy::SwitchObjects(bool showBig) {
 
 void DirtyToy::TweenDirtyToy() {
     Tween::Scale(GetNode(), {GetNode().LocalScale().x < 0 ? -1 : 1, 1}, FlySeconds());
-    TweenEul(0, FlySeconds());  // Or the mat would lie as crooked as the toy did.
 }
 
 void DirtyToy::FadeMat(float alpha, float seconds) {

@@ -78,7 +78,7 @@ void Bucket::SetBucket() {
 }
 
 void Bucket::OnEndDrag(const PointerEvent& event) {
-    Status == ObjectStatus::Dragged&& Unattached ? Choose() : PanelObject::OnEndDrag(event);
+    Status == ObjectStatus::Dragged ? Choose() : PanelObject::OnEndDrag(event);
 }
 
 void Bucket::Choose() {

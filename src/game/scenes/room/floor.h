@@ -46,7 +46,7 @@ class Bucket : public PanelObject {
 public:
     /// Chooses this one.
     void SetBucket();
-    /// Every other tool is dragged out of its panel, so that chooses a bucket too.
+    /// Every other tool is dragged, and a small finger slips as it taps, so a drag chooses it too.
     void OnEndDrag(const PointerEvent& event) override;
 
     Ref<engine::Image> Image;

@@ -27,7 +27,7 @@ void Toy::ChangeStatus(ObjectStatus status) {
     RoomObject::ChangeStatus(status);
     if (status == ObjectStatus::Dragged) {
         // Not at its place's present position: the toys of a shelf share one place, but each has its own slot.
-        TipsController::ShowBlink(TipTarget->Position(), StartScale * TipTarget->WorldScale(), GetNode());
+        TipsController::ShowBlink(TipTarget->Position(), GetNode().WorldScale(), GetNode());
     } else if (status != ObjectStatus::Active) {
         TipsController::RemoveBlink();
     } else if (!Inited) {
