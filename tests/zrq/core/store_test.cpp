@@ -71,7 +71,7 @@ TEST(StorePages, APageThatIsCutOffOrNoUtf8NeverGivesHalfAValue) {
     for (const std::string& lookup :
          {std::string(R"({"results": []})"), std::string(R"({"results": [7]})"),
           std::string("{\"results\": [{\"trackName\": \"\xff\"}]}"), R"({"results": )" + std::string(100'000, '[')}) {
-        EXPECT_FALSE(StorePages::ParseiOSLookup(lookup));
+        EXPECT_TRUE(StorePages::ParseiOSLookup(lookup).results.empty());
     }
 }
 

@@ -84,11 +84,12 @@ void OnUpdated(Record record) {
 }
 
 Record ParseiOS(std::string_view page) {
-    const Record record = Share(StorePages::ParseiOSLookup(page));
-    if (!record) {
+    const auto lookup = StorePages::ParseiOSLookup(page);
+    if (lookup.results.empty()) {
         Log::Error("AppiOSLookup is empty");
+        return nullptr;
     }
-    return record;
+    return Share(lookup.results.front());
 }
 
 std::string LookupURL(Language language) {

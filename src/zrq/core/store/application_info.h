@@ -47,6 +47,11 @@ struct ApplicationInfo {
 /// Fetches one application's store page. Make it with `std::make_shared`: it lives until the page has come.
 class ApplicationInfoLoader : public std::enable_shared_from_this<ApplicationInfoLoader> {
 public:
+    /// The answer of the iOS lookup service.
+    struct AppiOSLookup {
+        std::vector<ApplicationInfo> results;
+    };
+
     ApplicationInfoLoader(engine::PlatformKind platform, ApplicationInfo::Callback callback);
 
     static std::string GetAndroidAppInfoURL(const std::string& appId, Language language);

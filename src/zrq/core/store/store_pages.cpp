@@ -149,11 +149,16 @@ std::optional<ApplicationInfo> StorePages::ParseAndroidApp(std::string_view page
     return scanner.IsCutOff() ? std::nullopt : std::optional(std::move(info));
 }
 
-std::optional<ApplicationInfo> StorePages::ParseiOSLookup(std::string_view page) {
+ApplicationInfoLoader::AppiOSLookup StorePages::ParseiOSLookup(std::string_view page) {
     try {
-        return ToRecord(json::parse(page).at("results").at(0));
+        const json answer = json::parse(page);
+        ApplicationInfoLoader::AppiOSLookup lookup;
+        for (const json& result : answer.at("results").get_ref<const json::array_t&>()) {
+            lookup.results.push_back(ToRecord(result));
+        }
+        return lookup;
     } catch (const json::exception&) {
-        return std::nullopt;
+        return {};
     }
 }
 

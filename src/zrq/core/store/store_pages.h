@@ -36,8 +36,7 @@ public:
     static std::string_view AndroidAppText(std::string_view page);
     /// `info`, with what the page says filled in.
     static std::optional<ApplicationInfo> ParseAndroidApp(std::string_view page, ApplicationInfo info = {});
-    /// The lookup service's first result.
-    static std::optional<ApplicationInfo> ParseiOSLookup(std::string_view page);
+    static ApplicationInfoLoader::AppiOSLookup ParseiOSLookup(std::string_view page);
 
     // The id of the first application on a developer's page.
 
