@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
@@ -43,7 +44,8 @@ protected:
     }
 
     std::shared_ptr<Renderer> Gl = platform::MakeHeadlessRenderer();
-    DrawList List;
+    Atlas Pictures;
+    DrawList List{&Pictures};
 };
 
 TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
@@ -59,6 +61,37 @@ TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
     const std::size_t before = Gl->TextureBytes();
     red.reset();
     EXPECT_EQ(before - Gl->TextureBytes(), 4u * 4 * 4);
+}
+
+TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding) {
+    int reads = 0;
+    const auto picture = [&](int side, Color color) {
+        return Picture(glm::ivec2(side), [=, &reads] { return ++reads, Bitmap(glm::ivec2(side), Pixel::From(color)); });
+    };
+    const Picture red = picture(2, Red);
+    const Picture green = picture(2, Green);
+    const Picture large = picture(Atlas::PageSide, Green);
+    const auto drawFrame = [&](int frame, float largeX) {
+        Pictures.BeginFrame(frame);
+        List.Begin(Everywhere.Max, Blue);
+        List.Quad({}, {{0, 0}, {50, 50}}, Whole, {}, {&red});
+        List.Quad({}, {{50, 0}, {100, 50}}, Whole, {}, {&green});
+        List.Quad({}, {{largeX, 60}, {largeX + 40, 100}}, Whole, {}, {&large});
+        Expect(
+            {{{0, 0}, Red}, {{49, 49}, Red}, {{50, 0}, Green}, {{99, 49}, Green}, {{20, 80}, largeX ? Blue : Green}});
+        return Gl->TextureBytes();
+    };
+    const std::size_t withoutLarge = drawFrame(0, 200);
+    EXPECT_EQ(List.Batches().size(), 1u);
+    EXPECT_EQ(reads, 2);
+    EXPECT_GT(drawFrame(1, 0), withoutLarge);
+    EXPECT_GT(drawFrame(Atlas::IdleFrames, 200), withoutLarge);
+    EXPECT_EQ(drawFrame(Atlas::IdleFrames + 2, 200), withoutLarge);
+    EXPECT_EQ(reads, 3);
+
+    Pictures.Clear();
+    drawFrame(Atlas::IdleFrames + 3, 0);
+    EXPECT_EQ(reads, 6);
 }
 
 TEST_F(RendererTest, MasksCutToTheirOpaquePixelsAndLeaveNoTrace) {

@@ -51,12 +51,15 @@ std::map<std::string, float> ClipSeconds(const fs::path& out) {
     return seconds;
 }
 
-/// A sprite as the game would find it: through the index, on its page.
+/// A sprite as the game would find it: through the index.
 struct BuiltSprite {
-    std::string Page;
-    std::vector<float> Frame, Kept, Border;
-    Box Place;
+    std::vector<float> Frame, Size, Kept, Border;
+    Bitmap Pixels;
 };
+
+Pixel Middle(const BuiltSprite& sprite) {
+    return sprite.Pixels.At(sprite.Pixels.Width() / 2, sprite.Pixels.Height() / 2);
+}
 
 class AssetBuild : public testing::Test {
 protected:
@@ -85,25 +88,11 @@ protected:
             }
             return values;
         };
-        for (std::string word, page; index >> word;) {
-            if (word == "page") {
-                index >> page;
-            } else if (word == "sprite" && index >> word) {
-                auto& sprite = sprites[word];
-                sprite.Page = page;
-                sprite.Frame = numbers(2);
-                index >> sprite.Place.X >> sprite.Place.Y >> sprite.Place.Width >> sprite.Place.Height;
-                sprite.Kept = numbers(4);
-                sprite.Border = numbers(4);
-            }
+        for (std::string name; index >> name;) {
+            sprites[name] = {numbers(2), numbers(2), numbers(4), numbers(4),
+                             LoadQoi(m_Root / "out/art" / (name + ".qoi"))};
         }
         return sprites;
-    }
-
-    Bitmap PageOf(const BuiltSprite& sprite) const { return LoadQoi(m_Root / "out/art" / (sprite.Page + ".qoi")); }
-
-    Pixel Middle(const BuiltSprite& sprite) const {
-        return PageOf(sprite).At(sprite.Place.X + sprite.Place.Width / 2, sprite.Place.Y + sprite.Place.Height / 2);
     }
 
     fs::path m_Root;
@@ -121,34 +110,12 @@ TEST_F(AssetBuild, CutsASheetIntoTrimmedPremultipliedPictures) {
     const auto& block = sprites.at("toys/block");
     EXPECT_THAT(block.Frame, ElementsAre(100, 60));
     EXPECT_THAT(block.Kept, ElementsAre(19.5, 9.5, 31, 21));  // With a clear rim of one pixel.
-    EXPECT_EQ(block.Place.Width, 62);
+    EXPECT_THAT(block.Size, ElementsAre(62, 42));
+    EXPECT_EQ(block.Pixels.Width(), 62);
     EXPECT_EQ(Middle(block), Red);
     EXPECT_EQ(Middle(sprites.at("toys/glass")), (Pixel{0, 0, 102, 102}));
     EXPECT_THAT(sprites.at("toys/plate").Kept, ElementsAre(0, 0, 100, 60));
     EXPECT_THAT(sprites.at("toys/plate").Border, ElementsAre(1, 2, 3, 4));
-}
-
-TEST_F(AssetBuild, SpillsOntoFurtherPagesWithoutOverlap) {
-    constexpr int Count = 6;  // Four fit on a page.
-    for (int i = 0; i < Count; ++i) {
-        Put("art/big/p" + std::to_string(i) + ".svg",
-            Svg("width='900' height='900'", "<rect width='900' height='900' fill='#00000" + std::to_string(i) + "'/>"));
-    }
-    Put("art/big/wide.svg", Svg("width='2520' height='10'", "<rect width='2520' height='10' fill='red'/>"));
-    ASSERT_THAT(Make().Errors, IsEmpty());
-
-    const auto sprites = Sprites();
-    EXPECT_EQ(Middle(sprites.at("big/wide")), Red);
-    for (uint8_t i = 0; i < Count; ++i) {
-        const auto& sprite = sprites.at("big/p" + std::to_string(i));
-        const Bitmap page = PageOf(sprite);
-        EXPECT_LE(std::max(page.Width(), page.Height()), 2048);
-        for (const int x : {-1, 900}) {  // Just outside, where filtering reads.
-            for (const int y : {-1, 900}) {
-                EXPECT_EQ(page.At(sprite.Place.X + x, sprite.Place.Y + y), (Pixel{0, 0, i, 255}));
-            }
-        }
-    }
 }
 
 TEST_F(AssetBuild, RendersOnlyWhatChangedAndDropsWhatIsGone) {
@@ -163,9 +130,9 @@ TEST_F(AssetBuild, RendersOnlyWhatChangedAndDropsWhatIsGone) {
     Put("art/a/dot.svg", Square("red"));
     fs::remove_all(m_Root / "source/art/b");
     fs::remove_all(m_Root / "source/scenes/room");
-    EXPECT_EQ(Make().Rendered, 2);  // The picture and its atlas.
+    EXPECT_EQ(Make().Rendered, 1);
     EXPECT_EQ(Middle(Sprites().at("a/dot")), Red);
-    EXPECT_FALSE(fs::exists(m_Root / "out/art/b-0.qoi"));
+    EXPECT_FALSE(fs::exists(m_Root / "out/art/b"));
     EXPECT_FALSE(fs::exists(m_Root / "out/scenes/room"));
 }
 
@@ -179,7 +146,7 @@ TEST_F(AssetBuild, BuildsThatRaceOnOneCacheAllSucceed) {
     for (auto& build : builds) {
         EXPECT_THAT(build.get().Errors, IsEmpty());
     }
-    for (const char* file : {"art/a-0.qoi", "sound/effects/beep.ogg"}) {
+    for (const char* file : {"art/a/dot.qoi", "sound/effects/beep.ogg"}) {
         EXPECT_EQ(ReadFile(m_Root / "out0" / file), ReadFile(m_Root / "out3" / file));
     }
 }

@@ -6,7 +6,11 @@
 
 namespace asset_build {
 
-/// Turns each sub-folder of SVG sheets into atlas pages, and writes art/index.txt. Faults are left in `jobs`.
+/// Turns each picture of the SVG sheets in the sub-folders into art/<group>/<id>.qoi, trimmed and premultiplied.
+/// Faults are left in `jobs`.
+///
+/// A line of art/index.txt gives a picture's name, the size of its frame, the size of its file in pixels, where those
+/// pixels lie in the frame (left, top, width, height) and its nine-slice insets.
 void BuildArt(const fs::path& folder, Cache& cache, Jobs& jobs, Output& output);
 
 }  // namespace asset_build

@@ -62,13 +62,14 @@ Box Bitmap::VisibleBox() const {
     return {left, top, std::min(right + 2, m_Width) - left, std::min(bottom + 2, m_Height) - top};
 }
 
-void Bitmap::Paste(const Bitmap& source, Box part, int x, int y, int extrusion) {
-    for (int row = -extrusion; row < part.Height + extrusion; ++row) {
-        const int sourceY = part.Y + std::clamp(row, 0, part.Height - 1);
-        for (int column = -extrusion; column < part.Width + extrusion; ++column) {
-            At(x + column, y + row) = source.At(part.X + std::clamp(column, 0, part.Width - 1), sourceY);
+Bitmap Bitmap::Cut(Box part) const {
+    Bitmap cut(part.Width, part.Height);
+    for (int y = 0; y < part.Height; ++y) {
+        for (int x = 0; x < part.Width; ++x) {
+            cut.At(x, y) = At(part.X + x, part.Y + y);
         }
     }
+    return cut;
 }
 
 }  // namespace asset_build

@@ -38,8 +38,7 @@ public:
     /// What can be seen, plus one clear pixel around it so that filtered edges stay soft. Never empty.
     Box VisibleBox() const;
 
-    /// Copies a part of `source` to (x, y) and repeats its edge pixels `extrusion` times outwards.
-    void Paste(const Bitmap& source, Box part, int x, int y, int extrusion);
+    Bitmap Cut(Box part) const;
 
 private:
     int m_Width = 0;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
             std::cerr << "asset_build: error: " << error << '\n';
         }
         if (report.Rendered > 0) {
-            std::cout << "asset_build: rendered " << report.Rendered << " pictures, atlases and sounds\n";
+            std::cout << "asset_build: rendered " << report.Rendered << " pictures and sounds\n";
         }
         return report.Errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {

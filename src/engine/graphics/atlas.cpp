@@ -1,104 +1,85 @@
 #include "engine/graphics/atlas.h"
 
-#include <cstring>
-#include <sstream>
-#include <unordered_map>
+#include <stb/stb_rect_pack.h>
 
-#include "engine/assets/asset_files.h"
-#include "engine/graphics/sprite.h"
-#include "engine/system/log.h"
-#include "engine/system/run_state.h"
-
-// The library is a header with global names, and the asset build has a copy of its own.
-#define qoi_encode EngineQoiEncode
-#define qoi_decode EngineQoiDecode
-#define QOI_NO_STDIO
-#define QOI_IMPLEMENTATION
-#include <qoi.h>
+#include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
 
-struct Page {
-    std::string Name;
-    glm::ivec2 Size;
-    std::weak_ptr<Texture> Loaded;
+/// A larger picture is a page by itself, which wastes no room and goes as soon as the picture is out of sight.
+constexpr int MaxSharedArea = Atlas::PageSide * Atlas::PageSide / 4;
+
+/// Hands out the room of one page.
+class Packer {
+public:
+    Packer() { stbrp_init_target(&m_Context, Atlas::PageSide, Atlas::PageSide, m_Nodes, Atlas::PageSide); }
+    Packer(const Packer&) = delete;
+
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
+        stbrp_rect slot{.w = size.x, .h = size.y};
+        return stbrp_pack_rects(&m_Context, &slot, 1) ? std::optional(glm::ivec2(slot.x, slot.y)) : std::nullopt;
+    }
+
+private:
+    stbrp_context m_Context;
+    stbrp_node m_Nodes[Atlas::PageSide];
 };
 
-struct Entry {
-    std::size_t PageIndex = 0;
-    Vec2 Frame;
-    glm::ivec2 TopLeft;
-    glm::ivec2 Pixels;
-    Vec2 KeptTopLeft;  ///< In the frame, y down.
-    Vec2 KeptSize;
-    Sprite::Insets Border;
-};
-
-template <class T>
-std::istream& operator>>(std::istream& in, glm::vec<2, T>& value) {
-    return in >> value.x >> value.y;
-}
-
-struct Index {
-    std::vector<Page> Pages;
-    std::unordered_map<std::string, Entry> Sprites;
-
-    Index() {
-        std::istringstream lines(AssetFiles::Read("art/index.txt").value_or(""));
-        for (std::string kind, name, rest; lines >> kind >> name; std::getline(lines, rest)) {
-            if (kind == "page") {
-                lines >> Pages.emplace_back(Page{name}).Size;
-            } else if (kind == "sprite" && !Pages.empty()) {
-                Entry& entry = Sprites[name];
-                entry.PageIndex = Pages.size() - 1;
-                lines >> entry.Frame >> entry.TopLeft >> entry.Pixels >> entry.KeptTopLeft >> entry.KeptSize;
-                lines >> entry.Border.Left >> entry.Border.Bottom >> entry.Border.Right >> entry.Border.Top;
-            }
-        }
+/// With its outermost pixels doubled, so that filtering at the edge doesn't reach a neighbour.
+Bitmap WithRim(const Bitmap& picture) {
+    Bitmap rimmed(picture.Size + 2);
+    for (int y = 0; y < rimmed.Size.y; ++y) {
+        const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.Size.y - 1));
+        rimmed.At(0, y) = row[0];
+        std::copy_n(row, picture.Size.x, &rimmed.At(1, y));
+        rimmed.At(picture.Size.x + 1, y) = row[picture.Size.x - 1];
     }
-};
-
-Bitmap DecodePage(const std::string& file, glm::ivec2 size) {
-    const std::string bytes = AssetFiles::Read(file).value_or("");
-    qoi_desc found{};
-    const std::unique_ptr<void, void (*)(void*)> pixels(
-        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &found, 4), std::free);
-    Bitmap picture(size);
-    if (pixels && glm::ivec2(found.width, found.height) == size) {
-        std::memcpy(static_cast<void*>(picture.Pixels.data()), pixels.get(), picture.Pixels.size() * sizeof(Pixel));
-    } else {
-        Log::Error(file + " is missing or damaged.");
-    }
-    return picture;
-}
-
-std::shared_ptr<Texture> TextureOf(Page& page) {
-    auto texture = page.Loaded.lock();
-    if (!texture) {
-        const std::string path = "art/" + page.Name;
-        texture =
-            std::make_shared<Texture>(page.Size, [path, size = page.Size] { return DecodePage(path + ".qoi", size); });
-        texture->SetPath(path);
-        page.Loaded = texture;
-    }
-    return texture;
+    return rimmed;
 }
 
 }  // namespace
 
-std::shared_ptr<Asset> LoadAtlasSprite(const std::string& path) {
-    auto& index = RunState<Index>();
-    const auto found = index.Sprites.find(path);
-    if (found == index.Sprites.end()) {
-        return nullptr;
+struct Atlas::Page {
+    Texture Pixels;
+    std::unique_ptr<Packer> Room;  ///< Null on a page of one picture.
+    int LastFrame = 0;
+};
+
+Atlas::Place Atlas::Find(const Picture& picture) {
+    if (picture.m_Page.expired()) {
+        Add(picture);
     }
-    const Entry& entry = found->second;
-    const auto texture = TextureOf(index.Pages[entry.PageIndex]);
-    const Vec2 bottomLeft(entry.KeptTopLeft.x, entry.Frame.y - entry.KeptTopLeft.y - entry.KeptSize.y);
-    const Rect kept{bottomLeft / entry.Frame, (bottomLeft + entry.KeptSize) / entry.Frame};
-    return std::make_shared<Sprite>(texture, texture->UvOf(entry.TopLeft, entry.Pixels), entry.Frame, kept,
-                                    entry.Border);
+    const auto page = picture.m_Page.lock();
+    page->LastFrame = m_Frame;
+    return {&page->Pixels, picture.m_Uv};
+}
+
+void Atlas::BeginFrame(int frame) {
+    m_Frame = frame;
+    std::erase_if(m_Pages, [&](const auto& page) { return frame - page->LastFrame > IdleFrames; });
+}
+
+void Atlas::Add(const Picture& picture) {
+    const glm::ivec2 size = picture.Size() + 2;
+    if (size.x * size.y > MaxSharedArea || std::max(size.x, size.y) > PageSide) {
+        picture.m_Page = m_Pages.emplace_back(new Page{Texture(picture.Size(), picture.GetSource())});
+        picture.m_Uv = {{0, 0}, {1, 1}};
+        return;
+    }
+    const auto takes = [&](const std::shared_ptr<Page>& page) {
+        const auto corner = page->Room ? page->Room->Reserve(size) : std::nullopt;
+        if (corner) {
+            page->Pixels.Write(*corner, size, [source = picture.GetSource()] { return WithRim(source()); });
+            picture.m_Page = page;
+            picture.m_Uv = page->Pixels.UvOf(*corner + 1, picture.Size());
+        }
+        return corner.has_value();
+    };
+    if (std::ranges::none_of(std::views::reverse(m_Pages), takes)) {
+        takes(m_Pages.emplace_back(new Page{Texture(glm::ivec2(PageSide)), std::make_unique<Packer>()}));
+    }
 }
 
 }  // namespace engine

@@ -1,13 +1,54 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <vector>
 
-#include "engine/assets/asset.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 
-/// The sprite "<atlas>/<id>" of the built art, or null. Its page lives as long as any of its sprites.
-std::shared_ptr<Asset> LoadAtlasSprite(const std::string& path);
+class Picture;
+
+/// Gathers the pictures that are being drawn onto a few pages, in the order they first show. So they share draw
+/// calls whatever folder they come from, and a picture that is only held, such as a closed popup's, takes no memory.
+class Atlas {
+public:
+    static constexpr int PageSide = 1024;
+    /// A page that nothing was drawn from for this many frames is given up.
+    static constexpr int IdleFrames = 90;
+
+    /// Where a picture's pixels are.
+    struct Place {
+        const Texture* Page;
+        Rect Uv;
+    };
+
+    /// Places the picture if need be. Its pixels are asked for only when the page is rendered.
+    Place Find(const Picture& picture);
+    /// Gives up the idle pages. Places found before this call no longer hold.
+    void BeginFrame(int frame);
+    void Clear() { m_Pages.clear(); }
+
+private:
+    friend class Picture;
+    struct Page;
+
+    void Add(const Picture& picture);
+
+    std::vector<std::shared_ptr<Page>> m_Pages;
+    int m_Frame = 0;
+};
+
+/// A texture that never changes and can be read again at any time, which lets it be drawn from an atlas.
+class Picture final : public Texture {
+public:
+    using Texture::Texture;
+
+private:
+    friend class Atlas;
+
+    mutable std::weak_ptr<Atlas::Page> m_Page;
+    mutable Rect m_Uv;
+};
 
 }  // namespace engine

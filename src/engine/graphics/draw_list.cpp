@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 
@@ -125,6 +126,7 @@ void DrawList::Place(std::span<const Vertex> vertices, State state) {
     if (clipped == bounds) {
         state.Clip.reset();  // It can then share a batch with shapes outside the clip.
     }
+    const Rect uv = MoveToAtlas(state.Paint);
 
     const int left = CellOf(seen.Min.x, m_Size.x, Columns);
     const int right = CellOf(seen.Max.x, m_Size.x, Columns) + 1;
@@ -142,8 +144,22 @@ void DrawList::Place(std::span<const Vertex> vertices, State state) {
     }
 
     Batch& batch = m_Batches[index];
-    batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
+    for (const Vertex& vertex : vertices) {
+        batch.Vertices.push_back({vertex.Position, uv.Min + vertex.Uv * uv.Size(), vertex.Tint});
+    }
     batch.HasOpaqueTints = batch.HasOpaqueTints && vertices[0].Tint.A == 255;
+}
+
+/// Gives the part of the paint's new texture that stands for the whole of its old one. A material's settings are in
+/// the picture's own texture coordinates, so such a picture stays where it is.
+Rect DrawList::MoveToAtlas(Paint& paint) const {
+    const auto* picture = m_Atlas && !paint.Material ? dynamic_cast<const Picture*>(paint.Texture) : nullptr;
+    if (!picture) {
+        return {{0, 0}, {1, 1}};
+    }
+    const Atlas::Place place = m_Atlas->Find(*picture);
+    paint.Texture = place.Page;
+    return place.Uv;
 }
 
 std::size_t DrawList::FindBatch(const State& state, std::size_t earliest) {

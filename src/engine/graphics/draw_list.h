@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Atlas;
 class Material;
 class Sprite;
 class Texture;
@@ -58,6 +59,9 @@ public:
         bool HasOpaqueTints = true;
     };
 
+    /// With an atlas, pictures that have no material are drawn from its pages.
+    explicit DrawList(Atlas* atlas = nullptr) : m_Atlas(atlas) {}
+
     /// Empties the list for a picture of that many pixels.
     void Begin(Vec2 size, Color background = Color::Black());
     /// Maps the world to pixels for all that follows. It starts as the identity.
@@ -95,8 +99,10 @@ private:
 
     void Add(std::span<Vertex> vertices, Color tint, const Paint& paint);
     void Place(std::span<const Vertex> vertices, State state);
+    Rect MoveToAtlas(Paint& paint) const;
     std::size_t FindBatch(const State& state, std::size_t earliest);
 
+    Atlas* m_Atlas;
     Vec2 m_Size;
     Color m_Background;
     Affine m_View;

@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "engine/engine.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/system/run_state.h"
+#include "engine/timing/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gui.h"
 
@@ -13,7 +16,9 @@ namespace engine {
 namespace {
 
 struct GraphicsState {
-    DrawList List;
+    Atlas Pictures;
+    DrawList List{&Pictures};
+    Ref<Node> SceneInAtlas;
     std::vector<Ref<Camera>> Cameras;  ///< A copy to walk, since a listener may switch cameras.
 };
 
@@ -25,7 +30,14 @@ Color BackgroundColor() {
 }  // namespace
 
 const DrawList& Graphics::BuildDrawList() {
-    DrawList& list = RunState<GraphicsState>().List;
+    auto& state = RunState<GraphicsState>();
+    // A new scene starts on empty pages, so that the old one's pictures are gone before its own are read.
+    if (const Ref<Node> scene = SceneManager::Active().Root; scene != std::exchange(state.SceneInAtlas, scene)) {
+        state.Pictures.Clear();
+    }
+    state.Pictures.BeginFrame(Time::Frame());
+
+    DrawList& list = state.List;
     list.Begin(Engine::Settings().Platform.Device.ScreenSize, BackgroundColor());
     for (const auto& camera : Camera::All()) {
         if (!camera->TargetTexture()) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A picture: a part of a texture. `Resources::Load<Sprite>("room/bed")` takes one from the atlases, where its
+/// A picture: a part of a texture. `Resources::Load<Sprite>("room/bed")` takes one from the built art, where its
 /// transparent margin has been trimmed away; it still lays out and behaves as the whole frame.
 class Sprite final : public Asset {
 public:

@@ -33,11 +33,16 @@ Bitmap Texture::ReadPixels() const {
 }
 
 void Texture::Write(glm::ivec2 topLeft, Bitmap picture) {
-    const glm::ivec2 end = topLeft + picture.Size;
+    const glm::ivec2 size = picture.Size;
+    Write(topLeft, size, [picture = std::move(picture)] { return picture; });
+}
+
+void Texture::Write(glm::ivec2 topLeft, glm::ivec2 size, Source pixels) {
+    const glm::ivec2 end = topLeft + size;
     if (topLeft.x < 0 || topLeft.y < 0 || end.x > m_Size.x || end.y > m_Size.y) {
         throw std::out_of_range("The block lies outside the texture.");
     }
-    m_Patches.push_back({topLeft, std::move(picture)});
+    m_Patches.push_back({topLeft, std::move(pixels)});
 }
 
 void RenderTexture::OnLoaded() {

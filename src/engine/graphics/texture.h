@@ -22,7 +22,7 @@ public:
     /// A piece written since the renderer last looked.
     struct Patch {
         glm::ivec2 TopLeft;
-        Bitmap Picture;
+        Source Pixels;
     };
 
     /// `source` is asked only when the pixels are needed. Without one the texture starts transparent.
@@ -33,12 +33,15 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     glm::ivec2 Size() const { return m_Size; }
+    const Source& GetSource() const { return m_Source; }
     /// The texture coordinates of a block of pixels.
     Rect UvOf(glm::ivec2 topLeft, glm::ivec2 size) const;
     /// The pixels it started with, without what was written or drawn since.
     Bitmap ReadPixels() const;
     /// Replaces a block of pixels, as a glyph cache does. The block must lie inside the texture.
     void Write(glm::ivec2 topLeft, Bitmap picture);
+    /// The same with pixels that are asked for only when the texture is next rendered.
+    void Write(glm::ivec2 topLeft, glm::ivec2 size, Source pixels);
 
     // For the renderer.
 

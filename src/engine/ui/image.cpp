@@ -22,7 +22,7 @@ Rect Remap(const Rect& rect, const Rect& from, const Rect& to) {
     return {Remap(rect.Min, from, to), Remap(rect.Max, from, to)};
 }
 
-/// Draws parts of a sprite's frame, given from 0 to 1, leaving out what was trimmed from the atlas.
+/// Draws parts of a sprite's frame, given from 0 to 1, leaving out its trimmed margin.
 struct Painter {
     DrawList& List;
     const Affine& ToWorld;

@@ -43,10 +43,10 @@ public:
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Id); }
 
-    void Write(const Texture::Patch& patch) {
+    void Write(glm::ivec2 topLeft, const Bitmap& block) {
         Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.TopLeft.x, patch.TopLeft.y, patch.Picture.Size.x, patch.Picture.Size.y,
-                        GL_RGBA, GL_UNSIGNED_BYTE, patch.Picture.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, block.Size.x, block.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.Pixels.data());
         IsOpaque = false;
     }
 
@@ -173,13 +173,15 @@ private:
         DrawFrame(list, {list.Size(), size, true});
     }
 
-    /// Brings the list's textures up to date first, as that may draw too.
+    /// Brings the list's textures up to date first: that may draw too, and would stall a frame that has begun.
     void Prepare(const DrawList& list) {
         m_Shared->Context->MakeCurrent();
         for (const auto& batch : list.Batches()) {
             for (const Texture* texture : {&PictureOf(batch.State.Paint), MaskOf(batch.State.Paint)}) {
                 if (const auto* painted = dynamic_cast<const RenderTexture*>(texture)) {
                     CatchUp(*painted);
+                } else if (texture) {
+                    Upload(*texture);
                 }
             }
         }
@@ -267,7 +269,7 @@ private:
         }
         auto& uploaded = static_cast<GlTexture&>(*texture.Gpu());
         for (const auto& patch : texture.TakePatches()) {
-            uploaded.Write(patch);
+            uploaded.Write(patch.TopLeft, patch.Pixels());
         }
         return uploaded;
     }

@@ -60,26 +60,17 @@ TEST_F(GraphicsTest, TheCameraShowsTheWholeStageOnEveryScreen) {
     }
 }
 
-TEST_F(GraphicsTest, ATrimmedSpriteKeepsItsFrameAndItsPageGoesWithTheLastSprite) {
+TEST_F(GraphicsTest, ATrimmedSpriteKeepsItsFrame) {
     Settings.Files["art/index.txt"] =
-        "page a-0 100 200\nwhite 2 2\n"
-        "sprite a/cup 40 80 10 20 20 20 10 0 20 20 0 0 0 0\n"
-        "sprite a/plate 10 10 50 50 10 10 0 0 10 10 1 2 3 4\n";
+        "a/cup 40 80 20 20 10 0 20 20 0 0 0 0\n"
+        "a/plate 10 10 10 10 0 0 10 10 1 2 3 4\n";
     Boot();
     auto cup = Resources::Load<Sprite>("a/cup");
     auto plate = Resources::Load<Sprite>("a/plate");
     EXPECT_EQ(cup->Size(), Vec2(40, 80));
     ExpectNear(cup->Kept(), {{0.25f, 0.75f}, {0.75f, 1}});
-    ExpectNear(cup->OuterUv(), {{0, 0.5f}, {0.4f, 0.9f}});
+    ExpectNear(cup->OuterUv(), {{-0.5f, -3}, {1.5f, 1}});
     EXPECT_EQ(plate->Border(), (Sprite::Insets{1, 2, 3, 4}));
-
-    const std::weak_ptr page = cup->GetTexture();
-    cup.reset();
-    Resources::UnloadUnused();
-    EXPECT_EQ(page.lock(), plate->GetTexture());
-    plate.reset();
-    Resources::UnloadUnused();
-    EXPECT_TRUE(page.expired());
 }
 
 }  // namespace

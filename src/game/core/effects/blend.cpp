@@ -34,7 +34,7 @@ void BlendUtil::BlendImage(const BlendMask& mask) {
     material->EnableKeyword("USE_MASK_ON");
     material->DisableKeyword("USE_MASK_OFF");
     if (const auto& picture = mask.BlendImage->GetSprite()) {
-        // Both lie somewhere in an atlas, so the shader is told where.
+        // Both have had their margins trimmed, so the shader is told how they line up.
         const Sprite& shape = mask.Mask ? *mask.Mask : *picture;
         material->SetTexture("_MaskTex", shape.GetTexture());
         material->SetVector("_MaskRect", shape.Uv());

@@ -104,7 +104,7 @@ protected:
     BOOST_DESCRIBE_CLASS(Broom, (PanelObject), (WashingTexture, Wash, BrushSizeMult, Puffs), (m_SoundKey), ())
 };
 
-/// Fits the mask to the part of the atlas that a dirt image shows.
+/// Fits the mask to the frame of the sprite that a dirt image shows.
 class NormalizeRect : public Component {
 public:
     void Normilize();
