@@ -1,5 +1,7 @@
 #include "platform/gl/gl_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <glm/common.hpp>
@@ -11,6 +13,9 @@ namespace platform {
 namespace {
 
 using namespace engine;
+
+/// Blocks this large, which are nearly all pictures, are given back to the system as soon as they are freed.
+constexpr int LargeBlockBytes = 256 * 1024;
 
 /// What the renderer and its textures, which may outlive it, have in common.
 struct Shared {
@@ -285,6 +290,7 @@ private:
 }  // namespace
 
 std::shared_ptr<engine::Renderer> MakeGlRenderer(std::shared_ptr<GlContext> context) {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     return std::make_shared<GlRenderer>(std::move(context));
 }
 
