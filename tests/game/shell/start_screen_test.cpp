@@ -2,7 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/system/application.h"
+#include "game/core/hints/tips_controller.h"
 #include "game/core/localization/localization_controller.h"
+#include "game/core/settings.h"
 #include "shell_test.h"
 #include "support/recording_host.h"
 #include "zrq/core/service_ui/warning_panel.h"
@@ -40,6 +42,20 @@ TEST_F(StartScreen, LeadsIntoTheRoomOnceAndThenToTheChoiceOfGames) {
     Launch();
     Push("PlayButton");
     EXPECT_EQ(CurrentScene(), "ChooseGame");
+}
+
+TEST_F(StartScreen, LeavesTheNewcomersQuickHintsToTheFirstGame) {
+    const auto isHintedAtEarly = [this] {
+        TipsController::ChangeMechanics(&NodeAt("PauseButton"));
+        TipsController::ResetTips();
+        Pass(GlobalSettings::Current().TipAppearTime * 0.75f);
+        return static_cast<bool>(FindObjectOfType<TipThumb>());
+    };
+    Launch();
+    Push("PlayButton");
+    EXPECT_TRUE(isHintedAtEarly());
+    Enter("Room");
+    EXPECT_FALSE(isHintedAtEarly());
 }
 
 TEST_F(StartScreen, ShowsTheLogoOfTheLanguageOrElseTheFirst) {
