@@ -32,6 +32,7 @@ public:
     void Update() override;
 
     Ref<engine::Skeleton> Skeleton;
+    std::shared_ptr<Template> data;  ///< The rig that `Skeleton` was made from.
     Ref<Node> YorlaOutsideTransform;
     Ref<Node> Parent;
     Ref<Node> Yorla;
@@ -45,7 +46,8 @@ private:
     bool _animationPlaying = false;
 
     BOOST_DESCRIBE_CLASS(YorlAnimationController, (Component),
-                         (Skeleton, YorlaOutsideTransform, Parent, Yorla, YorlaCanvasPlace, YorlaAnimations), (), ())
+                         (Skeleton, data, YorlaOutsideTransform, Parent, Yorla, YorlaCanvasPlace, YorlaAnimations), (),
+                         ())
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ void HorizontalScroll::ScrollTo(Ref<ScrollObject> tile) {
     StartRoutine(BlockGlides());
     const float stop = GridXPosition.at(static_cast<std::size_t>(tile->Id));
     const auto place = [row = DragRect](float x) { row->SetAnchoredPosition({x, 0}); };
-    Tween::Value(Grid, DragRect->AnchoredPosition().x, stop, ScrollSpeed, place).SetEase(Ease::OutQuad);
+    Tween::Value(Grid, DragRect->AnchoredPosition().x, stop, ScrollSpeed, place);
 }
 
 void HorizontalScroll::ResetItems() {

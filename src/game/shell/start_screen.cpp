@@ -5,11 +5,13 @@
 #include "engine/assets/resources.h"
 #include "engine/system/application.h"
 #include "engine/system/log.h"
+#include "engine/system/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_context.h"
 #include "game/core/item_info.h"
+#include "game/core/localization/language_manager.h"
 #include "game/core/localization/localization_controller.h"
 #include "game/core/popups/popup_manager.h"
 #include "game/core/scene_helpers.h"
@@ -49,7 +51,8 @@ void LogoTranslate::Start() {
 }
 
 void LogoTranslate::SetLogo() {
-    const std::string code = LocalizationController::GetCurrentLanguageCode();
+    const std::string saved = Preferences::GetString(LocalizationController::LanguageKey);
+    const std::string code = saved.empty() ? LanguageManager::GetSupportedSystemLanguageCode() : saved;
     const std::string path = LogoSpriteInfoPath + (std::ranges::count(LanguageIds, code) > 0 ? code : "");
     if (const auto info = Resources::Load<SpriteInfo>(path)) {
         LogoImage->SetSprite(info->Sprite);

@@ -1,6 +1,6 @@
 #include "game/core/effects/blend.h"
 
-#include <map>
+#include <algorithm>
 
 #include "engine/assets/enum_names.h"
 #include "engine/graphics/material.h"
@@ -11,19 +11,25 @@
 namespace game {
 namespace {
 
+struct MaterialInfo {
+    std::string Id;
+    std::shared_ptr<engine::Material> Material;
+};
+
 struct BlendMaterials {
-    std::map<std::string, std::shared_ptr<Material>> _cacheMaterials;
+    std::vector<MaterialInfo> _cacheMaterials;
 };
 
 std::shared_ptr<Material> CachedMaterial(const BlendMask& mask) {
     const auto& current = mask.BlendImage->GetMaterial();
     const std::string id =
         mask.GetName() + (current ? current->GetName() : "") + mask.BlendImage->GetColor().ToString();
-    auto& cached = RunState<BlendMaterials>()._cacheMaterials[id];
-    if (!cached) {
-        cached = std::make_shared<Material>(current ? *current : Material(Shader::Blend));
+    auto& cache = RunState<BlendMaterials>()._cacheMaterials;
+    if (const auto cached = std::ranges::find(cache, id, &MaterialInfo::Id); cached != cache.end()) {
+        return cached->Material;
     }
-    return cached;
+    cache.push_back({id, std::make_shared<Material>(current ? *current : Material(Shader::Blend))});
+    return cache.back().Material;
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ public:
     void Start() override;
 
     std::vector<std::shared_ptr<AnimationClip>> Animations;
+    std::shared_ptr<Template> StarTemplate;
     std::vector<Ref<Animation>> StarAnimations;
+    Ref<Node> StartArea;
 
 private:
     Routine Burst();
 
-    BOOST_DESCRIBE_CLASS(StarExplosion, (Component), (Animations, StarAnimations, Explode), (), ())
+    BOOST_DESCRIBE_CLASS(StarExplosion, (Component), (Animations, StarTemplate, StarAnimations, StartArea, Explode), (),
+                         ())
 };
 
 /// Stars that twinkle in one by one, each once.

@@ -8,13 +8,6 @@ namespace game {
 class RoomObject;
 class ScrollablePannel;
 
-enum class TipsStatus {
-    Active,
-    Paused,
-    Disabled,  ///< For good.
-};
-BOOST_DESCRIBE_ENUM(TipsStatus, Active, Paused, Disabled)
-
 /// A hint's finger. Its node's pivot is the fingertip.
 class TipThumb : public Component {
 public:
@@ -47,6 +40,13 @@ private:
 /// count; every touch calls `ResetTips`, which does. A hint about something that is gone shows nothing.
 class TipsController : public SceneSingleton<TipsController> {
 public:
+    enum class TipsStatus {
+        Active,
+        Paused,
+        Disabled,  ///< For good.
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(TipsStatus, Active, Paused, Disabled)
+
     static constexpr const char* FIRST_SESSION_TIPS_FLAG = "__tips_fist_session";
     static constexpr float CallbackSafeTime = 0.05f;
     static constexpr float GhostImageOpacity = 0.4f;
@@ -119,5 +119,7 @@ private:
     BOOST_DESCRIBE_CLASS(TipsController, (Component), (TipCorePrefab, BlinkParent, Shining), (),
                          (_tipActive, _newGhostObject, _status, _tipAppearTime, m_BlinkImage, m_Subject, m_Target))
 };
+
+using TipsStatus = TipsController::TipsStatus;
 
 }  // namespace game

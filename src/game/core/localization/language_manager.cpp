@@ -20,6 +20,24 @@ std::shared_ptr<LanguageTexts> Find(const std::string& code) {
 
 }  // namespace
 
+std::string LanguageManager::CodeOf(zrq::Language language) {
+    using enum zrq::Language;
+    constexpr std::pair<zrq::Language, const char*> Codes[] = {
+        {Chinese, "zh-CN"}, {French, "fr"},     {German, "de"},  {Indonesian, "id"}, {Italian, "it"}, {Japanese, "ja"},
+        {Korean, "ko"},     {Portuguese, "pt"}, {Russian, "ru"}, {Spanish, "es"},    {Turkish, "tr"},
+    };
+    for (const auto& [known, code] : Codes) {
+        if (known == language) {
+            return code;
+        }
+    }
+    return DefaultLanguage;
+}
+
+std::string LanguageManager::GetSupportedSystemLanguageCode() {
+    return CodeOf(zrq::Languages::GetSystemLanguage());
+}
+
 bool LanguageManager::IsLanguageSupported(const std::string& code) {
     return Find(code) != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/core/prelude.h"
+#include "zrq/core/localization/languages.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ class LanguageManager {
 public:
     static constexpr const char* DefaultLanguage = "en";
 
+    /// The default for a language that the game doesn't speak.
+    static std::string CodeOf(zrq::Language language);
+    static std::string GetSupportedSystemLanguageCode();
     static bool IsLanguageSupported(const std::string& code);
     static void ChangeLanguage(const std::string& code);
     /// Empty until a language has been loaded.

@@ -18,21 +18,6 @@ struct LanguageEvents {
     Event<> Changed;
 };
 
-const char* DeviceLanguageCode() {
-    using enum zrq::Language;
-    constexpr std::pair<zrq::Language, const char*> Codes[] = {
-        {Chinese, "zh-CN"}, {French, "fr"},     {German, "de"},  {Indonesian, "id"}, {Italian, "it"}, {Japanese, "ja"},
-        {Korean, "ko"},     {Portuguese, "pt"}, {Russian, "ru"}, {Spanish, "es"},    {Turkish, "tr"},
-    };
-    const zrq::Language device = zrq::LocalizationManager::GetLanguage();
-    for (const auto& [language, code] : Codes) {
-        if (language == device) {
-            return code;
-        }
-    }
-    return LanguageManager::DefaultLanguage;
-}
-
 }  // namespace
 
 Event<>& LocalizationController::OnLanguageChanged() {
@@ -59,7 +44,7 @@ bool LocalizationController::ChangeNext(bool saveIfSuccess) {
 
 std::string LocalizationController::GetCurrentLanguageCode() {
     const std::string saved = Preferences::GetString(LanguageKey);
-    return saved.empty() ? DeviceLanguageCode() : saved;
+    return saved.empty() ? LanguageManager::CodeOf(zrq::LocalizationManager::GetLanguage()) : saved;
 }
 
 std::string LocalizationController::GetText(const std::string& value, const std::string& defaultValue) {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+namespace Project::Controllers {
+
 /// The language of the game's texts, logos and voice, as a code such as "en" or "zh-CN". The framework has a language
 /// of its own, which only gives the first choice.
 class LocalizationController : public Component {
@@ -27,6 +29,10 @@ public:
 
     BOOST_DESCRIBE_CLASS(LocalizationController, (Component), (), (), ())
 };
+
+}  // namespace Project::Controllers
+
+using Project::Controllers::LocalizationController;
 
 /// Keeps the text on its node in the game's language.
 class LocalText : public Component {

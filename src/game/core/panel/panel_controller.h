@@ -10,41 +10,6 @@ namespace game {
 class PanelObject;
 class ScrollablePannel;
 
-/// Each is the name of a `PanelInfo`.
-enum class PanelType {
-    CleaningPanel,
-    IroningPanel,
-    BookPanel,
-    PatchPanel,
-    SweepPanel,
-    SprayPanel,
-    SpongePanel,
-    BucketPanel,
-    MopPanel,
-    RagPanel,
-    FloorBottlePanel,
-    GluePanel,
-    None,
-    YardSweepPanel,
-    YardRakePanel,
-    ShovelPanel,
-    LoundryColorPanel,
-    WashDevicePanel,
-    WaterPanel,
-    SoapPanel,
-    BoardPanel,
-    ShowerPanel,
-    PowderPanel,
-    BootsBrushPanel,
-    ShampooPanel,
-    WispPanel,
-    TowelPanel,
-};
-BOOST_DESCRIBE_ENUM(PanelType, CleaningPanel, IroningPanel, BookPanel, PatchPanel, SweepPanel, SprayPanel, SpongePanel,
-                    BucketPanel, MopPanel, RagPanel, FloorBottlePanel, GluePanel, None, YardSweepPanel, YardRakePanel,
-                    ShovelPanel, LoundryColorPanel, WashDevicePanel, WaterPanel, SoapPanel, BoardPanel, ShowerPanel,
-                    PowderPanel, BootsBrushPanel, ShampooPanel, WispPanel, TowelPanel)
-
 /// What a panel offers, from top to bottom. The default sizes suit "common/panel_item".
 class PanelInfo : public Asset {
 public:
@@ -67,6 +32,42 @@ public:
 /// scene. If several are out, the oldest is the current one.
 class PanelController : public SceneSingleton<PanelController> {
 public:
+    /// Each is the name of a `PanelInfo`.
+    enum class PanelType {
+        CleaningPanel,
+        IroningPanel,
+        BookPanel,
+        PatchPanel,
+        SweepPanel,
+        SprayPanel,
+        SpongePanel,
+        BucketPanel,
+        MopPanel,
+        RagPanel,
+        FloorBottlePanel,
+        GluePanel,
+        None,
+        YardSweepPanel,
+        YardRakePanel,
+        ShovelPanel,
+        LoundryColorPanel,
+        WashDevicePanel,
+        WaterPanel,
+        SoapPanel,
+        BoardPanel,
+        ShowerPanel,
+        PowderPanel,
+        BootsBrushPanel,
+        ShampooPanel,
+        WispPanel,
+        TowelPanel,
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(PanelType, CleaningPanel, IroningPanel, BookPanel, PatchPanel, SweepPanel, SprayPanel,
+                               SpongePanel, BucketPanel, MopPanel, RagPanel, FloorBottlePanel, GluePanel, None,
+                               YardSweepPanel, YardRakePanel, ShovelPanel, LoundryColorPanel, WashDevicePanel,
+                               WaterPanel, SoapPanel, BoardPanel, ShowerPanel, PowderPanel, BootsBrushPanel,
+                               ShampooPanel, WispPanel, TowelPanel)
+
     static constexpr float CellWidth = 300;
     static constexpr float PanelSpawnPositionX = 600;
     static constexpr const char* PanelSpawnTag = "panel_spawn";
@@ -104,5 +105,7 @@ private:
     BOOST_DESCRIBE_CLASS(PanelController, (Component),
                          (ActivePanels, EventBlocker, ResourcePanelsPath, PanelPrefab, ScrollPlace), (), ())
 };
+
+using PanelType = PanelController::PanelType;
 
 }  // namespace game

@@ -35,7 +35,9 @@ Ref<PopupController> PopupManager::PopupInit(TPopupType type) {
         Log::Error("PopupManager: there is no " + EnumName(type) + " popup.", this);
         return {};
     }
-    const Ref<Node> spinner = data->ShowSpinner ? Instantiate(SpinnerTemplate, PopupPlace) : nullptr;
+    if (data->ShowSpinner) {
+        _spinnerGo = Instantiate(SpinnerTemplate, PopupPlace);
+    }
     SoundManager::PlaySound(SoundConstants::PopupOpenConst);
     if (TipsController::HaveInstance()) {
         TipsController::ChangeStatus(TipsStatus::Paused);
@@ -44,7 +46,7 @@ Ref<PopupController> PopupManager::PopupInit(TPopupType type) {
     _openedPopups.push_back(popup);
     popup->Show();
     _popupStack.push_back(type);
-    DestroyImmediate(spinner);
+    DestroyImmediate(_spinnerGo);
     return popup;
 }
 

@@ -54,6 +54,7 @@ private:
     void OpenNextPopup();
 
     std::vector<TPopupType> _popupOpenSequence;
+    Ref<Node> _spinnerGo;
     bool _sequenceStarted = false;
     std::vector<TPopupType> _popupStack;
     std::vector<Ref<PopupController>> _openedPopups;

@@ -10,7 +10,9 @@ class Shadow : public Component, public IPointerDownHandler {
 public:
     void OnPointerDown(const PointerEvent&) override { PopupManager::Instance().CloseCurrentPopup(); }
 
-    BOOST_DESCRIBE_CLASS(Shadow, (Component), (), (), ())
+    Ref<engine::Image> Image;
+
+    BOOST_DESCRIBE_CLASS(Shadow, (Component), (Image), (), ())
 };
 
 }  // namespace game

@@ -24,14 +24,14 @@ void SoundManager::PlaySound(const std::string& actionName, bool voiceMustPlay, 
 }
 
 void SoundManager::MuteSound(bool mute) {
-    Preferences::SetBool(SoundMuteKey, mute);
     Instance().SoundMute = mute;
+    Preferences::SetBool(SoundMuteKey, mute);
     Instance().SetMixerMute(MixerExposedParams::EffectVolume, mute);
 }
 
 void SoundManager::MuteMusic(bool mute) {
-    Preferences::SetBool(MusicMuteKey, mute);
     Instance().MusicMute = mute;
+    Preferences::SetBool(MusicMuteKey, mute);
     Instance().SetMixerMute(MixerExposedParams::MusicMasterVolume, mute);
     game::MusicManager::ResetMusicTimer();
 }

@@ -36,8 +36,9 @@ Routine OpenPopupButton::BlockPresses() {
 }
 
 void PauseButton::Start() {
-    if (const auto button = GetComponent<Button>()) {
-        button->OnClick += {this, &PauseButton::ButtonListener};
+    Button = GetComponent<engine::Button>();
+    if (Button) {
+        Button->OnClick += {this, &PauseButton::ButtonListener};
     }
 }
 

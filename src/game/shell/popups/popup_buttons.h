@@ -28,6 +28,9 @@ public:
     void Start() override;
     virtual void ButtonListener();
 
+protected:
+    Ref<engine::Button> Button;
+
     BOOST_DESCRIBE_CLASS(PauseButton, (Component), (), (), ())
 };
 
