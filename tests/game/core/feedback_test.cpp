@@ -170,6 +170,26 @@ children:
     EXPECT_NEAR(NodeAt("Badge").LocalScale().x, 0.5f, 0.01f);
 }
 
+TEST_F(Effects, AnEmitterTwinklesEachStarOnce) {
+    Boot(R"(
+children:
+  - name: Sky
+    components: [StarEmitter: {StarAnimations: [./A, ./B]}]
+    children:
+      - {name: A, components: [Animation: &twinkle {clip: {tracks: {.: {scale: {0: 0, 0.1: 2}}}}}]}
+      - {name: B, components: [Animation: *twinkle]}
+)");
+    Pass(1.3f);
+    EXPECT_EQ(NodeAt("A").LocalScale().x, 2);
+    EXPECT_EQ(NodeAt("B").LocalScale().x, 2);
+
+    NodeAt("A").SetLocalScale(1);
+    NodeAt("Sky").SetActive(false);
+    NodeAt("Sky").SetActive(true);
+    Pass(1.3f);
+    EXPECT_EQ(NodeAt("A").LocalScale().x, 1);
+}
+
 TEST_F(Effects, ABlendMaskColoursThePicture) {
     Settings.Platform.Graphics = platform::MakeHeadlessRenderer();
     Boot(R"(

@@ -1,8 +1,14 @@
 #include "game/core/game_context.h"
 
 #include "engine/assets/resources.h"
+#include "engine/graphics/camera.h"
 #include "engine/system/preferences.h"
+#include "engine/system/screen.h"
 #include "engine/timing/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/popups/popup_controller.h"
+#include "game/core/save_service.h"
 #include "game/core/scene_helpers.h"
 #include "game/core/scene_loader.h"
 #include "sandbox.h"
@@ -88,8 +94,15 @@ TEST_F(Context, TheSmallHelpersDoTheirJobs) {
     Boot(R"(
 children:
   - {name: Starter, components: [StepByStepInitializer: {m_List: [Kept]}, AspectObject: {}, CoroutineUtils: {}]}
-  - {name: Kept, active: false, components: [KeepAcrossScenes: {}]}
+  - {name: Kept, active: false, components: [KeepAcrossScenes: {}, ScreenSleepTimeout: {}]}
+  - {name: Off, components: [Camera: {enabled: false}]}
+  - {name: On, components: [Camera: {}]}
+  - {name: Board, components: [Canvas: {}, CameraAttacher: {}]}
+  - {name: Disc, components: [Image: {}, ProgressCircle: {Circle: .}]}
 )");
+    EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+    EXPECT_EQ(ComponentAt<Canvas>("Board").WorldCamera()->GetName(), "On");
+    EXPECT_EQ(ComponentAt<Image>("Disc").FillAmount(), 0);
     EXPECT_THAT(NodeAt("Starter").LocalScale(), IsNear(Vec2(0.75f, 1)));
 
     bool isCalled = false;
@@ -104,6 +117,52 @@ children:
     SceneManager::Load("Sandbox");
     Step(2);
     EXPECT_TRUE(Node::FindWithName("Kept"));
+}
+
+TEST_F(Context, ADevelopersHiddenButtonsSpeedTheGameUpAndFinishIt) {
+    Settings.Files["scenes/Room.yaml"] = R"(
+extends: common/game_scene
+children:
+  - {name: Flow, components: [DefaultGameController: {}, DebugPanel: {Go: Tools}]}
+  - name: Canvas/Hud
+    children:
+      - name: Tools
+        with: {icon: next}
+        children:
+          - {name: Faster, extends: shell/parts/button, components: [GameSpeedDebug: {Button: ., TimeScale: 3}, ButtonAnalytic: {}]}
+          - {name: Finish, extends: shell/parts/button, rect: {position: [300, 0]}, components: [GameDebug: {Button: ., DefaultController: Flow}]}
+)";
+    Enter();
+    SceneManager::Load("Room");
+    Step(3);
+    EXPECT_FALSE(ComponentAt<DebugPanel>("Flow").Go->IsActiveSelf());
+    ComponentAt<DebugPanel>("Flow").InitDebug();
+    Step();
+    Tap(NodeAt("Faster"));
+    EXPECT_EQ(Time::Scale(), 3);
+
+    int passes = 0;
+    GameContext::Instance().PassLevelEvent += [&] { ++passes; };
+    Tap(NodeAt("Finish"));
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(PopupManager::Instance().OpenedPopups().at(0)->PopupType, TPopupType::Congrats);
+}
+
+TEST_F(Context, TheSaveServiceKeepsEachKindOfValueUntilItIsDeleted) {
+    Orvane::SaveService::SaveServicePrefsImpl store;
+    store.SetInt("toys", 3);
+    store.SetFloat("water", 0.5f);
+    store.SetString("dress", "pink");
+    store.Commit();
+    Enter();
+    EXPECT_EQ(store.GetFloat("water", 0), 0.5f);
+    EXPECT_EQ(store.GetString("dress", ""), "pink");
+
+    store.Delete("dress");
+    EXPECT_FALSE(store.IsExists("dress"));
+    EXPECT_EQ(store.GetInt("toys", 7), 3);
+    store.DeletaAll();
+    EXPECT_EQ(store.GetInt("toys", 7), 7);
 }
 
 }  // namespace

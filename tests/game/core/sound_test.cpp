@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
@@ -33,6 +34,25 @@ struct Sound : support::EngineTest {
 
     std::vector<std::string> Heard;
 };
+
+TEST_F(Sound, EveryIdThatCodeMayNameHasAnEntry) {
+    std::istringstream ids(R"(
+        mechanics_notCompleted chest_choosen after_gift shop_opened voter_popup_opened settings_popup_opened
+        button_click popup_open candies_updated sucсess_action shower_use foam_action dirty_cleaned congrats_appear
+        thumb_help chooseGame_opened idle_thumb chest_opened spots_cleaned cups_placed cleaning_complete item_placed
+        torn_healed ironing_complete paintings_fixed cracks_sticked floor_sweeped bucket_chosen floor_cleaned
+        foam_added sponge_action choose_mop land_spray clean_foam sweep_floor wash_floor yard_scene_start
+        leaves_collected book_filled junk_sweped pile_sweped rake_choose washDevice_chosen color_chosen
+        cloth_boarded machine_completed cloth_pinned shampoo_given wisp_given towel_given yorka_dressed
+        yorka_cleaned wash_machine_action shampoo_yorla use_brush loundry_my_cloth hang_cloth soap_boots
+        all_chest_help chest_idle chest_choose congrats_appear_sfx dirt_help toy_help iron_help leaf_help
+        clean_window clean_toy sweep_action spray_action)");
+    Enter();
+    const auto info = Resources::Load<SceneSoundInfo>("Sounds/SceneSoundInfos/Default");
+    for (std::string id; ids >> id;) {
+        EXPECT_TRUE(info->Find(id)) << id;
+    }
+}
 
 TEST_F(Sound, EveryIdIsAudibleInEveryLanguage) {
     support::Speakers speakers(Settings);

@@ -87,6 +87,17 @@ TEST_F(Popups, MutesAndLanguageOutlastARestart) {
     EXPECT_TRUE(SoundManager::IsMusicMuted());
 }
 
+TEST_F(Popups, ALanguageButtonChoosesOnThePressAndMovesTheCheck) {
+    Launch();
+    const auto popup = Open(TPopupType::Settings).As<SettingsPopup>();
+    const auto button = NodeAt("Panel/Frame").AddComponent<LanguageButton>();
+    button->LanguageCode = "zh-CN";
+    button->SettingsPopup = popup;
+    Press(ScreenPoint(NodeAt("Panel/Frame")) + Vec2(250, 120));
+    EXPECT_EQ(LocalizationController::GetCurrentLanguageCode(), "zh-CN");
+    EXPECT_EQ(popup->Circle->Parent(), popup->Languages.back().CheckPlace);
+}
+
 TEST_F(Popups, PauseGoesOnByAnyOfItsWaysOut) {
     Enter("Room");
     AnalyticsGameUtil::SetCurrentCategory("room");
