@@ -29,10 +29,8 @@ bool BubbleStruct::Change(bool grow) {
     if (grow) {
         Tween::Fade(LayoutRect, _scale, settings.BubbleGrowBlockTime).SetEase(Ease::InOutQuad);
     }
-    Tween::Scale(LayoutRect, _scale, settings.BubbleGrowBlockTime).SetEase(Ease::InOutQuad).OnComplete({this, [this] {
-                                                                                                            Blocked =
-                                                                                                                false;
-                                                                                                        }});
+    const auto unblock = [this] { Blocked = false; };
+    Tween::Scale(LayoutRect, _scale, settings.BubbleGrowBlockTime).SetEase(Ease::InOutQuad).OnComplete({this, unblock});
     return ++Step == steps;
 }
 

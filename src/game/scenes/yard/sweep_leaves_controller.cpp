@@ -80,19 +80,16 @@ void SweepLeavesController::JunkCollected(Ref<Leaf> leaf, Ref<YardSweep> ys) {
     std::erase(objects, leaf);
     CheckJunkCollectionFinish(ys);
     if (leaf->LeaveType == Leaf::LeaveTypes::Common && !objects.empty() && !IsJunkLeft()) {
-        FinishRaking(*ys);
+        FinishRaking();
     }
 }
 
-void SweepLeavesController::FinishRaking(YardSweep& rake) {
+void SweepLeavesController::FinishRaking() {
     GiveSuccessCandy();
     SetPile(1);
     AnalyticsManager::MechanicsComplete(GameMechanics::yard_sweepJunks);
     AnalyticsManager::MechanicsBegin(GameMechanics::yard_sweepLeaves);
     PanelController::SetObjectsStatus(ObjectStatus::Disabled);
-    // The rake leaves with its panel rather than vanishing from under the finger.
-    rake.DrugBegun = false;
-    Tween::MoveLocal(rake.GetNode(), {}, GlobalSettings::Current().PanelFlySpeed).SetEase(Ease::InQuad);
     PanelController::ReturnPanel([] {
         SoundManager::PlaySound(SoundConstants::JunkSwepedConst, true);
         OfferTools(PanelType::YardSweepPanel);

@@ -40,7 +40,7 @@ public:
 
 private:
     void StartRaking();
-    void FinishRaking(YardSweep& rake);
+    void FinishRaking();
     void StartPushing();
 
     Ref<YardSweep> _rakeLeft;  ///< The last tool used, which pushes the pile.

@@ -4,13 +4,6 @@
 #include "game/scenes/yard/yard_objects_generator.h"
 
 namespace game {
-namespace {
-
-struct CurrentYard {
-    Ref<YardController> Controller;
-};
-
-}  // namespace
 
 const YardSettings& YardSettings::Current() {
     const auto settings = GameContext::GetSettings<YardSettings>();
@@ -21,11 +14,11 @@ const YardSettings& YardSettings::Current() {
 }
 
 Ref<YardController> YardController::Instance() {
-    return RunState<CurrentYard>().Controller;
+    return RunState<Ref<YardController>>();
 }
 
 void YardController::Awake() {
-    RunState<CurrentYard>().Controller = this;
+    RunState<Ref<YardController>>() = this;
     _controllersQueue = Controllers;
 }
 
