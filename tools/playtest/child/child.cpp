@@ -1,5 +1,7 @@
 #include "playtest/child/child.h"
 
+#include <array>
+
 #include "engine/input/pointer.h"
 #include "engine/ui/button.h"
 #include "game/core/panel/panel_controller.h"
@@ -137,6 +139,33 @@ bool Child::Drag(NodeRef node, NodeRef target) {
     CarryTo(target);
     LetGo();
     return true;
+}
+
+bool Child::DragTwo(std::vector<NodeRef> things, const std::function<NodeRef(NodeRef)>& targetOf) {
+    std::erase_if(things, [](NodeRef thing) { return !CanReach(thing); });
+    if (things.size() < 2) {
+        return false;
+    }
+    std::array<Vec2, 2> goals;
+    for (const int finger : {0, 1}) {
+        const NodeRef thing = Pick(things);
+        std::erase(things, thing);
+        goals[finger] = ScreenPoint(*targetOf(thing));
+        m_Hand.Down(*ReachPoint(thing), finger);
+    }
+    Wait(0.1f);
+    const float slower = Hand::Speed * m_Dice.Range(0.4f, 1.f);
+    for (bool haveArrived = false; !haveArrived; m_Hand.NextFrame()) {
+        const bool hasFirstArrived = m_Hand.Approach(goals[0], 0);
+        haveArrived = m_Hand.Approach(goals[1], 1, slower) && hasFirstArrived;
+    }
+    LetGo();
+    return true;
+}
+
+bool Child::DragTwoFromPanel(NodeRef target) {
+    const auto panel = game::PanelController::GetPanel();
+    return panel && DragTwo(NodesOf(panel->PanelObjects), [&](NodeRef) { return target; });
 }
 
 Vec2 Child::AnyPoint() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/random.h"
 #include "playtest/child/hand.h"
@@ -14,6 +15,15 @@ namespace playtest {
 
 /// Thrown to break the present move off. The child lets go, and its player looks at the scene afresh.
 struct Distracted {};
+
+/// Those of a list of components.
+std::vector<engine::Ref<engine::Node>> NodesOf(const auto& components) {
+    std::vector<engine::Ref<engine::Node>> nodes;
+    for (const auto& component : components) {
+        nodes.emplace_back(component->GetNode());
+    }
+    return nodes;
+}
 
 /// The moves that a child can make, each by touch alone. A clumsy child spoils some of them.
 class Child {
@@ -34,6 +44,8 @@ public:
     /// An element of a list that isn't empty.
     auto Pick(const auto& list) { return list[m_Dice.Range(0, static_cast<int>(list.size()))]; }
     bool IsClumsy() const { return m_IsClumsy; }
+    /// Whether to make a mistake now, which only a clumsy child does.
+    bool Blunders(float probability) { return m_IsClumsy && Chance(probability); }
 
     void Wait(float seconds) { m_Hand.Wait(seconds); }
     bool WaitUntil(const Condition& condition, float limitSeconds);
@@ -55,6 +67,11 @@ public:
     void LetGo();
     /// Grabs, carries and lets go.
     bool Drag(NodeRef node, NodeRef target);
+    /// Takes two of the things at once, one in each hand, and carries each to its target. False, with nothing done, if
+    /// no two can be reached.
+    bool DragTwo(std::vector<NodeRef> things, const std::function<NodeRef(NodeRef)>& targetOf);
+    /// The same with the panel's items, and one target for both.
+    bool DragTwoFromPanel(NodeRef target);
 
     /// For gestures that the moves above don't cover.
     Hand& Fingers() { return m_Hand; }

@@ -51,6 +51,9 @@ void TapItem(Child& child, const ScrollablePannel& panel, auto isWanted) {
 
 void CarryFromPanel(Child& child, const std::string& step, Ref<Node> target) {
     child.At(step);
+    if (child.Blunders(0.3f) && child.DragTwoFromPanel(target)) {
+        return;
+    }
     if (child.GrabFromPanel()) {
         child.CarryTo(target);
     }
@@ -63,6 +66,9 @@ void RubWhileHeld(Child& child, Ref<RoomObject> held, const Rect& area) {
 void RubWithTool(Child& child, const std::string& verb) {
     const auto cloth = Laundry().CurrentLoundryCloth;
     child.At(verb + " " + NameOf(*cloth));
+    if (child.Blunders(0.2f) && child.DragTwoFromPanel(cloth->GetNode())) {
+        return;
+    }
     if (const auto tool = child.GrabFromPanel()) {
         RubWhileHeld(child, tool, ScreenArea(cloth->GetNode()));
     }
@@ -78,7 +84,7 @@ void MoveCloth(Child& child, LoundryCloth& cloth) {
     const Ref<Node> node = cloth.GetNode();
     if (!cloth.CanDrag()) {
         child.At("take " + NameOf(cloth));
-        if (child.IsClumsy() && child.Chance(0.5f)) {
+        if (child.Blunders(0.5f)) {
             child.Drag(node, Laundry().CurrentWashDevice->ClothPlace);  // As with the clothes.
         } else {
             child.Tap(node);
@@ -99,6 +105,25 @@ void MoveCloth(Child& child, LoundryCloth& cloth) {
     } else {
         child.At("put on " + NameOf(cloth));
         child.Drag(node, StageOf<YorlaTakeController>().ClothCollider->GetNode());
+    }
+}
+
+/// Pulls at it for a while, in case its turn comes.
+void TugAt(Child& child, Ref<LoundryCloth> cloth) {
+    const auto gives = [&] { return !cloth || cloth->Status == ObjectStatus::Dragged; };
+    if (child.Grab(cloth->GetNode())) {
+        child.Rub(ScreenArea(cloth->GetNode()), gives, 3);
+    }
+}
+
+void HandleClothes(Child& child) {
+    const auto all = FindObjectsOfType<LoundryCloth>();
+    auto ready = all;
+    std::erase_if(ready, [](const auto& cloth) { return cloth->Status != ObjectStatus::Active || cloth->FlyBlocker; });
+    if (!ready.empty()) {
+        MoveCloth(child, *child.Pick(ready));
+    } else if (!all.empty() && child.Blunders(0.1f)) {
+        TugAt(child, child.Pick(all));
     }
 }
 
@@ -132,12 +157,7 @@ public:
         } else if (const auto closeUps = FindObjectsOfType<WashBase>(); !closeUps.empty()) {
             RunMachine(child, *closeUps.front());
         } else {
-            auto clothes = FindObjectsOfType<LoundryCloth>();
-            std::erase_if(clothes,
-                          [](const auto& cloth) { return cloth->Status != ObjectStatus::Active || cloth->FlyBlocker; });
-            if (!clothes.empty()) {
-                MoveCloth(child, *child.Pick(clothes));
-            }
+            HandleClothes(child);
         }
     }
 
@@ -180,7 +200,10 @@ private:
         };
         if (const auto placed = Laundry().CurrentWashDevice; placed && isWanted(*placed)) {
             child.At(m_Device ? "confirm the " + EnumName(*m_Device) + " machine" : "confirm the bowl");
-            child.Tap(StageOf<WashController>().ConfirmButton);
+            const Ref<Node> other = child.Pick(panel.PanelObjects)->GetNode();
+            if (child.Tap(StageOf<WashController>().ConfirmButton) && child.Blunders(0.5f)) {
+                child.Tap(other);  // Second thoughts, as the panel leaves.
+            }
         } else {
             child.At("choose a device");
             TapItem<WashDevice>(child, panel, isWanted);

@@ -27,13 +27,24 @@ std::vector<Ref<T>> WithinReach() {
 
 void PickLeaf(Child& child, std::vector<Ref<Leaf>> leaves) {
     const auto book = YardController::Get<BookController>();
-    if (!child.IsClumsy() || child.Chance(0.6f)) {
+    if (!child.Blunders(0.4f)) {
         std::erase_if(leaves, [&](const auto& leaf) { return book->IsLeafCompleted(leaf->Id); });
     }
     if (!leaves.empty()) {
         child.At("pick the leaves");
         child.Tap(child.Pick(leaves)->GetNode());
     }
+}
+
+void MountLeaf(Child& child, const std::vector<Ref<BookLeaf>>& leaves) {
+    child.At("fill the album");
+    const auto placeOf = [](Ref<Node> leaf) { return Ref(leaf->GetComponent<BookLeaf>()->ObjectPlace->GetNode()); };
+    const auto nodes = NodesOf(leaves);
+    if (child.Blunders(0.3f) && child.DragTwo(nodes, placeOf)) {
+        return;
+    }
+    const auto leaf = child.Pick(nodes);
+    child.Drag(leaf, placeOf(child.Blunders(0.2f) ? child.Pick(nodes) : leaf));
 }
 
 Ref<Leaf> NextToSweep(const YardSweep& tool) {
@@ -53,6 +64,9 @@ void Sweep(Child& child, Ref<YardSweep> tool) {
     const bool isKept = !tool->Pannel;
     const bool isRake = tool->LeaveType == Leaf::LeaveTypes::Common;
     child.At(isKept ? "push the pile" : isRake ? "rake the junk" : "sweep the leaves");
+    if (const auto next = NextToSweep(*tool); next && child.Blunders(0.3f) && child.DragTwoFromPanel(next->GetNode())) {
+        return;
+    }
     const auto isOver = [&] { return !tool || tool->Status != ObjectStatus::Dragged; };
     for (child.Grab(tool->GetNode()); !isOver() && NextToSweep(*tool);) {
         const Ref<Node> target = NextToSweep(*tool)->GetNode();
@@ -69,9 +83,7 @@ public:
         if (const auto leaves = WithinReach<Leaf>(); !leaves.empty()) {
             PickLeaf(child, leaves);
         } else if (const auto found = WithinReach<BookLeaf>(); !found.empty()) {
-            child.At("fill the album");
-            const auto leaf = child.Pick(found);
-            child.Drag(leaf->GetNode(), leaf->ObjectPlace->GetNode());
+            MountLeaf(child, found);
         } else if (const auto tools = WithinReach<YardSweep>(); !tools.empty()) {
             Sweep(child, child.Pick(tools));
         } else if (const auto shovels = WithinReach<Shovel>(); !shovels.empty() && !sweeping->Shovel) {
