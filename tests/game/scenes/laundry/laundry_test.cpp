@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "engine/animation/animation.h"
+#include "engine/animation/particle_system.h"
 #include "engine/assets/enum_names.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/candies/candy_collector.h"
+#include "game/core/hints/tips_controller.h"
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/modules.h"
@@ -319,6 +321,33 @@ TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
     EXPECT_FALSE(cloth->GetNode().IsChildOf(NodeAt("Furniture")));
     EXPECT_EQ(cloth->GetComponent<Image>()->Alpha(), 1);
     EXPECT_EQ(washer.TargetBubbleCount, 8);
+
+    // The shower sprays only near the cloth, and only while it is held.
+    const auto shower = Item<Shower>(0);
+    Press(TouchPoint(shower->GetNode()));
+    for (const auto& [place, sprays] : {std::pair{"DryingClock", false}, {"InHand", true}, {"Stall/Legs", false}}) {
+        Slide(ScreenPoint(NodeAt(place)));
+        EXPECT_EQ(shower->ParticleSystem->IsEmitting(), sprays) << place;
+    }
+    Slide(ScreenPoint(cloth->GetNode()));
+    EXPECT_TRUE(shower->Hose->IsActiveSelf());
+    Release();
+    EXPECT_FALSE(shower->ParticleSystem->IsEmitting());
+    EXPECT_FALSE(shower->Hose->IsActiveSelf());
+}
+
+TEST_F(LaundryTest, AClothWithoutATemplateOrAPlaceOnTheLineIsReported) {
+    StartByBowl();
+    auto& giver = Stage<GiveStuffController>();
+    const auto cloth = Laundry().CurrentLoundryCloth;
+    giver.ClothPlaces.clear();
+    giver.MoveToPin(cloth, true);
+    giver.GiveStuffSequence = {{ClothType::None}};
+    giver.GiveStuff();
+    Pass(1);
+
+    EXPECT_THAT(FindObjectsOfType<LoundryCloth>(), ElementsAre(cloth));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cant fund place with type ScarfWhaled(Clone)", "Loundry cloth not found."));
 }
 
 TEST_F(LaundryTest, BootsThatWerePulledAtCanStillBeZoomed) {
@@ -383,6 +412,25 @@ TEST_F(LaundryTest, YorlaTakesEachShowerItemOnceAndIsThenDressed) {
     EXPECT_EQ(passed, 0);
     Pass(3);
     EXPECT_EQ(passed, 1);
+}
+
+// Each item that she takes pauses the hints, and it is up to its routine to bring them back.
+TEST_F(LaundryTest, AnIdleChildIsShownWhereEachShowerItemGoesAndThenTheClothes) {
+    const auto awaitHint = [&](const std::string& what, Ref<Node> from, Ref<Node> to) {
+        for (const auto& end : {from, to}) {
+            Await("the hint for " + what, [&] {
+                const auto fingers = FindObjectsOfType<TipThumb>();
+                return !fingers.empty() && glm::distance(fingers[0]->GetNode().Position(), end->Position()) < 0.3f;
+            });
+        }
+    };
+    ReachDrying();
+    for (const char* panel : {"ShampooPanel", "WispPanel", "TowelPanel"}) {
+        AwaitPanel(panel);
+        awaitHint(panel, Item(1)->GetNode(), NodeAt("Paw/ArmHolder"));
+        Fetch(panel, "Reach");
+    }
+    awaitHint("the clothes", Laundry().DryingCloth.front()->GetNode(), NodeAt("Clean"));
 }
 
 TEST_F(LaundryTest, SteamEndsItsRiseAndComesBackAfterAPop) {

@@ -162,6 +162,22 @@ TEST_F(YardTest, TwoLastLeavesInTheAirTogetherEndTheAlbumOnce) {
     EXPECT_EQ(PanelController::GetPanel()->GetName(), "YardRakePanel");
 }
 
+TEST_F(YardTest, TheAlbumCanBeCutDownFromItsEndAndSlidHome) {
+    Enter({"maple", "oak", "birch", "chestnut"});
+    const auto stage = YardController::Get<BookController>();
+    stage->RemoveLeaves(2);
+    EXPECT_THAT(stage->LeafIds, testing::ElementsAre(1, 2));
+    ASSERT_EQ(stage->Book->LeafPlaces.size(), 2u);
+    EXPECT_EQ(stage->Book->LeafPlaces.back().Id, 2);
+    stage->RemoveLeaves(3);
+    EXPECT_THAT(stage->LeafIds, testing::IsEmpty());
+
+    stage->GetNode().SetLocalPosition({500, 0});
+    stage->Activate();
+    Child.Wait(1);
+    EXPECT_EQ(stage->GetNode().LocalPosition(), Vec2(0));
+}
+
 TEST_F(YardTest, EachStrokeOfTheRightToolIsOneStepOfTheWay) {
     Enter({"willow"}, {"can", "twig", "core"});
     const auto things = Lying();
