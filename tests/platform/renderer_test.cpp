@@ -66,7 +66,10 @@ TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
 TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding) {
     int reads = 0;
     const auto picture = [&](int side, Color color) {
-        return Picture(glm::ivec2(side), [=, &reads] { return ++reads, Bitmap(glm::ivec2(side), Pixel::From(color)); });
+        return Picture(glm::ivec2(side), [=, &reads] {
+            ++reads;
+            return std::make_shared<Pixel[]>(side * side, Pixel::From(color));
+        });
     };
     const Picture red = picture(2, Red);
     const Picture green = picture(2, Green);
@@ -92,6 +95,27 @@ TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding
     Pictures.Clear();
     drawFrame(Atlas::IdleFrames + 3, 0);
     EXPECT_EQ(reads, 6);
+}
+
+TEST_F(RendererTest, OfABackdropOnlyTheSeenPartIsKeptUntilItMoves) {
+    constexpr int Side = 1200;
+    const Picture backdrop(glm::ivec2(Side), [] {
+        const auto pixels = std::make_shared<Pixel[]>(Side * Side, Pixel::From(Green));
+        for (int y = 0; y < Side / 4; ++y) {
+            std::fill_n(&pixels[y * Side], Side / 4, Pixel::From(Red));
+        }
+        return pixels;
+    });
+    // Its red corner, the top left one, is 100 across, and ends in the middle of the screen.
+    List.Quad({}, {{-50, -250}, {350, 150}}, Whole, {}, {&backdrop});
+    Expect({{{0, 99}, Red}, {{49, 50}, Red}, {{50, 50}, Green}, {{49, 49}, Green}});
+    EXPECT_LT(Gl->TextureBytes(), Side * Side * sizeof(Pixel) / 10);
+
+    List.Begin(Everywhere.Max, Blue);
+    List.Quad({}, {{-150, -250}, {250, 150}}, Whole, {}, {&backdrop});
+    List.Quad({}, {{80, -350}, {480, 50}}, Whole, {}, {&backdrop});
+    Expect({{{0, 99}, Green}, {{79, 20}, Green}, {{90, 20}, Red}});
+    EXPECT_GE(Gl->TextureBytes(), Side * Side * sizeof(Pixel));
 }
 
 TEST_F(RendererTest, MasksCutToTheirOpaquePixelsAndLeaveNoTrace) {

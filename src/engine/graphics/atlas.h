@@ -17,14 +17,15 @@ public:
     /// A page that nothing was drawn from for this many frames is given up.
     static constexpr int IdleFrames = 90;
 
-    /// Where a picture's pixels are.
+    /// Where a picture's pixels are. Of a backdrop the page may hold only what has been seen.
     struct Place {
         const Texture* Page;
         Rect Uv;
     };
 
-    /// Places the picture if need be. Its pixels are asked for only when the page is rendered.
-    Place Find(const Picture& picture);
+    /// Places the picture if need be; `seen` is the part of it that shows, from 0 to 1. Its pixels are asked for only
+    /// when the page is rendered.
+    Place Find(const Picture& picture, const Rect& seen);
     /// Gives up the idle pages. Places found before this call no longer hold.
     void BeginFrame(int frame);
     void Clear() { m_Pages.clear(); }
@@ -33,7 +34,8 @@ private:
     friend class Picture;
     struct Page;
 
-    void Add(const Picture& picture);
+    void AddAlone(const Picture& picture, const Rect& part);
+    void AddShared(const Picture& picture);
 
     std::vector<std::shared_ptr<Page>> m_Pages;
     int m_Frame = 0;
@@ -42,13 +44,21 @@ private:
 /// A texture that never changes and can be read again at any time, which lets it be drawn from an atlas.
 class Picture final : public Texture {
 public:
-    using Texture::Texture;
+    /// Gives all the pixels, top row first.
+    using Decoder = std::function<std::shared_ptr<const Pixel[]>()>;
+
+    Picture(glm::ivec2 size, Decoder decoder);
+
+    /// Whether it is so large that much of it may lie beyond the screen's edges for good.
+    bool IsBackdrop() const { return m_Size.x * m_Size.y > Atlas::PageSide * Atlas::PageSide; }
 
 private:
     friend class Atlas;
 
+    Decoder m_Decoder;
     mutable std::weak_ptr<Atlas::Page> m_Page;
     mutable Rect m_Uv;
+    mutable Rect m_Held;  ///< The part of it that is on the page.
 };
 
 }  // namespace engine

@@ -10,12 +10,26 @@
 namespace engine {
 namespace {
 
+constexpr Rect Whole{{0, 0}, {1, 1}};
+
 Rect BoundsOf(std::span<const DrawList::Vertex> vertices) {
     Rect bounds{vertices[0].Position, vertices[0].Position};
     for (const auto& vertex : vertices) {
         bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
     }
     return bounds;
+}
+
+/// The part of its texture that a quad shows in that part of the screen; for any other shape, the whole.
+Rect UvWithin(std::span<const DrawList::Vertex> vertices, const Rect& seen) {
+    if (vertices.size() != 6) {
+        return Whole;
+    }
+    const auto &a = vertices[0], &b = vertices[1], &c = vertices[2];
+    const Affine toScreen{b.Position - a.Position, c.Position - a.Position, a.Position};
+    const Affine toUv{b.Uv - a.Uv, c.Uv - a.Uv, a.Uv};
+    const Rect uv = (toUv * toScreen.Inverse()).Bounds(seen).Intersection(Whole);
+    return uv.IsEmpty() ? Whole : uv;
 }
 
 int CellOf(float position, float extent, int cells) {
@@ -126,7 +140,7 @@ void DrawList::Place(std::span<const Vertex> vertices, State state) {
     if (clipped == bounds) {
         state.Clip.reset();  // It can then share a batch with shapes outside the clip.
     }
-    const Rect uv = MoveToAtlas(state.Paint);
+    const Rect uv = MoveToAtlas(state.Paint, vertices, seen);
 
     const int left = CellOf(seen.Min.x, m_Size.x, Columns);
     const int right = CellOf(seen.Max.x, m_Size.x, Columns) + 1;
@@ -152,12 +166,12 @@ void DrawList::Place(std::span<const Vertex> vertices, State state) {
 
 /// Gives the part of the paint's new texture that stands for the whole of its old one. A material's settings are in
 /// the picture's own texture coordinates, so such a picture stays where it is.
-Rect DrawList::MoveToAtlas(Paint& paint) const {
+Rect DrawList::MoveToAtlas(Paint& paint, std::span<const Vertex> vertices, const Rect& seen) const {
     const auto* picture = m_Atlas && !paint.Material ? dynamic_cast<const Picture*>(paint.Texture) : nullptr;
     if (!picture) {
-        return {{0, 0}, {1, 1}};
+        return Whole;
     }
-    const Atlas::Place place = m_Atlas->Find(*picture);
+    const Atlas::Place place = m_Atlas->Find(*picture, picture->IsBackdrop() ? UvWithin(vertices, seen) : Whole);
     paint.Texture = place.Page;
     return place.Uv;
 }

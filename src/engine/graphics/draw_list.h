@@ -99,7 +99,7 @@ private:
 
     void Add(std::span<Vertex> vertices, Color tint, const Paint& paint);
     void Place(std::span<const Vertex> vertices, State state);
-    Rect MoveToAtlas(Paint& paint) const;
+    Rect MoveToAtlas(Paint& paint, std::span<const Vertex> vertices, const Rect& seen) const;
     std::size_t FindBatch(const State& state, std::size_t earliest);
 
     Atlas* m_Atlas;

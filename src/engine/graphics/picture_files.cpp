@@ -1,6 +1,6 @@
 #include "engine/graphics/picture_files.h"
 
-#include <cstring>
+#include <cstdlib>
 #include <sstream>
 #include <unordered_map>
 
@@ -46,18 +46,16 @@ struct Index {
     }
 };
 
-Bitmap Decode(const std::string& file, glm::ivec2 size) {
+std::shared_ptr<const Pixel[]> Decode(const std::string& file, glm::ivec2 size) {
     const std::string bytes = AssetFiles::Read(file).value_or("");
     qoi_desc found{};
-    const std::unique_ptr<void, void (*)(void*)> pixels(
-        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &found, 4), std::free);
-    Bitmap picture(size);
+    const std::shared_ptr<Pixel[]> pixels(
+        static_cast<Pixel*>(qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &found, 4)), std::free);
     if (pixels && glm::ivec2(found.width, found.height) == size) {
-        std::memcpy(static_cast<void*>(picture.Pixels.data()), pixels.get(), picture.Pixels.size() * sizeof(Pixel));
-    } else {
-        Log::Error(file + " is missing or damaged.");
+        return pixels;
     }
-    return picture;
+    Log::Error(file + " is missing or damaged.");
+    return std::make_shared<Pixel[]>(static_cast<std::size_t>(size.x) * size.y);
 }
 
 }  // namespace

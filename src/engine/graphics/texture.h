@@ -33,7 +33,6 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
     glm::ivec2 Size() const { return m_Size; }
-    const Source& GetSource() const { return m_Source; }
     /// The texture coordinates of a block of pixels.
     Rect UvOf(glm::ivec2 topLeft, glm::ivec2 size) const;
     /// The pixels it started with, without what was written or drawn since.

@@ -15,9 +15,9 @@ class Texture;
 /// The glyphs that have been drawn lately, on a few textures. When those are full it starts afresh.
 class GlyphAtlas {
 public:
-    static constexpr int PageSide = 1024;
+    static constexpr int PageSide = 512;
     /// Exceeded only within a frame that fills them all by itself.
-    static constexpr std::size_t MaxPages = 4;
+    static constexpr std::size_t MaxPages = 16;
     /// Pixels to the em; larger text is magnified.
     static constexpr int MaxGlyphSize = 320;
 
