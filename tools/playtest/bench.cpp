@@ -8,9 +8,11 @@
 #include <iostream>
 
 #include "allocations/allocations.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/renderer.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/graphics/sprite.h"
+#include "engine/system/screen.h"
 #include "engine/timing/time.h"
 #include "game/core/settings.h"
 #include "playtest/run.h"
@@ -61,25 +63,46 @@ double ResidentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
-/// The least that any scene costs to draw: a backdrop and a hundred pictures.
-std::string FloorScene() {
-    std::string yaml = R"(
-children:
-  - {name: Camera, tag: MainCamera, components: [Camera: {}]}
-  - components: [Canvas: {}]
-    children:
-      - components: [Image: {sprite: room/backdrop}]
-)";
-    for (int i = 0; i < 100; ++i) {
-        yaml += fmt::format("      - {{rect: {{position: [{}, {}]}}, components: [Image: {{sprite: common/star}}]}}\n",
-                            i % 10 * 180 - 810, i / 10 * 100 - 450);
+/// The least that any scene costs to draw: a backdrop and a hundred pictures. It has textures of its own, so that it
+/// can take turns with the scene, and a busy machine slows both alike.
+class Floor {
+public:
+    Floor() {
+        const Vec2 screen = Screen::Size();
+        const float scale = std::min(screen.x / StageSize.x, screen.y / StageSize.y);
+        m_List.Begin(screen);
+        m_List.SetView(Affine::From(screen / 2.f, 0, Vec2(scale)));
+        m_List.Quad({}, {m_Backdrop.Size() / -2.f, m_Backdrop.Size() / 2.f}, m_Backdrop, {});
+        for (int i = 0; i < 100; ++i) {
+            const Vec2 middle(i % 10 * 180 - 810, i / 10 * 100 - 450);
+            m_List.Quad({}, {middle - m_Star.Size() / 2.f, middle + m_Star.Size() / 2.f}, m_Star, {});
+        }
     }
-    return yaml;
-}
+
+    double RenderMilliseconds() const {
+        return Milliseconds([&] {
+            TheRenderer().Draw(m_List);
+            TheRenderer().Finish();
+        });
+    }
+
+private:
+    static Sprite CopyOf(const std::string& path) {
+        const auto sprite = Resources::Load<Sprite>(path);
+        if (!sprite) {
+            throw std::runtime_error("There is no picture '" + path + "'.");
+        }
+        return {Texture::Create(sprite->GetTexture()->ReadPixels()), sprite->Uv(), sprite->Size(), sprite->Kept(), {}};
+    }
+
+    Sprite m_Backdrop = CopyOf("room/backdrop");
+    Sprite m_Star = CopyOf("common/star");
+    DrawList m_List;
+};
 
 /// All the work of the switch's frames, and the first picture of the new scene, for which its textures are decoded.
 double MeasureLoad(Session& session, const std::string& scene) {
-    RenderMilliseconds();  // The renderer's own start is no part of a load.
+    RenderMilliseconds();  // The start screen's pictures are no part of the load.
     const double switching = Milliseconds([&] { session.SwitchTo(scene); });
     return switching + RenderMilliseconds();
 }
@@ -97,22 +120,18 @@ double MeasureIdleAllocations(Session& session) {
     return static_cast<double>(AllocationCount() - before) / Frames;
 }
 
-double MeasureFloor(Session& session) {
-    SceneManager::Load("Floor");
-    session.Step(2);
-    std::vector<double> times(31);
-    std::ranges::generate(times, RenderMilliseconds);
-    return Percentile(times, 0.5);
-}
-
 bool BenchGame(const SessionOptions& options, const std::string& scene, std::ostream& out) {
     Session session(options);
+    const Floor floor;
+    floor.RenderMilliseconds();
+    const std::size_t bytesOfTheBench = TheRenderer().TextureBytes();  // The floor's, and the stand-in for the screen.
     session.Wait(2);
     const double load = MeasureLoad(session, scene);
     const double idleAllocations = MeasureIdleAllocations(session);
 
     std::vector<double> logic;
     std::vector<double> render;
+    std::vector<double> floorRender;
     std::size_t drawCalls = 0;
     std::size_t textureBytes = 0;
     session.AroundFrame = [&](const auto& frame) {
@@ -122,7 +141,8 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
         }));
         if (Time::Frame() % RenderEveryNthFrame == 0) {
             render.push_back(RenderMilliseconds());
-            textureBytes = std::max(textureBytes, TheRenderer().TextureBytes());
+            floorRender.push_back(floor.RenderMilliseconds());
+            textureBytes = std::max(textureBytes, TheRenderer().TextureBytes() - bytesOfTheBench);
         }
     };
     const Report report = Play(session, scene, options.Seed);
@@ -135,7 +155,8 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
                        R"("render_ms_p50":{:.2f},"floor_ms_p50":{:.2f},"draw_calls_max":{},)"
                        R"("idle_allocations_per_frame":{:.2f},"texture_mb":{:.1f}}})",
                        scene, load, Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(render, 0.5),
-                       MeasureFloor(session), drawCalls, idleAllocations, static_cast<double>(textureBytes) / Megabyte)
+                       Percentile(floorRender, 0.5), drawCalls, idleAllocations,
+                       static_cast<double>(textureBytes) / Megabyte)
         << std::endl;
     return report.IsClean();
 }
@@ -166,7 +187,6 @@ void BenchMemory(const SessionOptions& options, std::ostream& out) {
 
 bool Bench(SessionOptions options, std::ostream& out) {
     const std::string only = std::exchange(options.Scene, "");
-    options.Configure = [](EngineSettings& settings) { settings.Files["scenes/Floor.yaml"] = FloorScene(); };
     if (!only.empty()) {
         return BenchGame(options, only, out);
     }

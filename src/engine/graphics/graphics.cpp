@@ -32,7 +32,7 @@ Color BackgroundColor() {
 const DrawList& Graphics::BuildDrawList() {
     auto& state = RunState<GraphicsState>();
     // A new scene starts on empty pages, so that the old one's pictures are gone before its own are read.
-    if (const Ref<Node> scene = SceneManager::Active().Root; scene != std::exchange(state.SceneInAtlas, scene)) {
+    if (const Ref<Node> scene = &SceneManager::ActiveRoot(); scene != std::exchange(state.SceneInAtlas, scene)) {
         state.Pictures.Clear();
     }
     state.Pictures.BeginFrame(Time::Frame());
