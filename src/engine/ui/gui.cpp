@@ -34,6 +34,8 @@ struct Overlay {
     std::optional<Touch> Finger;
     Vec2 PressPosition;
     bool IsDragging = false;
+    /// The finger landed on a slider. One that has only moved to where it landed isn't held.
+    bool IsSliding = false;
 
     void FollowFinger() {
         const std::optional<Touch> before = std::exchange(Finger, std::nullopt);
@@ -47,6 +49,7 @@ struct Overlay {
         if (Finger && Finger->Began) {
             PressPosition = Finger->Position;
             IsDragging = false;
+            IsSliding = false;
         }
         IsDragging |= Finger && glm::distance(Finger->Position, PressPosition) > Pointers::DragThreshold();
     }
@@ -105,7 +108,8 @@ float Gui::Slider(const GuiRect& rect, float value, float min, float max) {
     const Rect area = rect.OnScreen();
     const float knob = rect.Height / 2;
     const float travel = rect.Width - knob;
-    if (overlay.Holds(area)) {
+    if (overlay.Holds(area) && (overlay.IsSliding || overlay.Finger->Began)) {
+        overlay.IsSliding = true;
         value = Lerp(min, max, Clamp01((overlay.Finger->Position.x - area.Min.x - knob / 2) / travel));
     }
     const float left = area.Min.x + travel * Clamp01((value - min) / (max - min));

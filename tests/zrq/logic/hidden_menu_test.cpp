@@ -176,9 +176,17 @@ TEST_F(HiddenMenu, ExtensionsComeByPriorityAndOneThatThrowsSparesTheRest) {
     const Text& info = *Labelled("com.").at(0);
     EXPECT_THAT(info.GetText(), testing::EndsWith("\nToys: 8"));
     EXPECT_EQ(lines.Parent()->Size().y, 5 + info.GetNode().Size().y + 5 * 70 + 1000);
-    EXPECT_TRUE(NodeAt("Scroll").IsActiveSelf());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Hidden menu attach Utility extension failed. Target: Toys.Add"),
                                           HasSubstr("Hidden menu attach GUILine extension failed.")));
+
+    // The block makes it long: the bar leads to its end, and a swipe back.
+    const Node& content = *lines.Parent();
+    Drag(ScreenPoint(NodeAt("Scroll/Handle")), {ScreenPoint(NodeAt("Scroll")).x, 0});
+    EXPECT_NEAR(content.AnchoredPosition().y, content.Size().y - content.Parent()->Size().y, 1);
+    Drag({640, 710}, {640, 10});
+    Drag({640, 710}, {640, 10});
+    Pass(2);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 1);
     Push("Close");
     EXPECT_EQ(LinesWith("Toys put away"), 1);
 }
@@ -220,6 +228,9 @@ TEST_F(TestOverlay, ItTellsOfTheSceneAndItsButtonIsTappedOrDragged) {
 
     Drag(Beside(0, 0), {600, 200});
     EXPECT_LT(glm::distance(Beside(0, 0), Vec2(600, 200)), 0.01f);
+    // This pulls the slider under the point where the finger landed.
+    Drag(Beside(0, 0), {450, 200});
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Helper->open);
     Tap(Beside(0, 0));
     EXPECT_FALSE(Helper->open);
