@@ -147,10 +147,11 @@ TEST_F(UtilityTest, TheHotkeysTakeStorePicturesAndGiveTheScreenBack) {
     Settings.Platform.Graphics = platform::MakeHeadlessRenderer();
     Settings.Platform.Device.ScreenSize = {90, 160};
     BootInto("A");
-    const auto taker = ScreenShootTaker::Create(KeyCode::F12, KeyCode::F11, true);
+    auto taker = ScreenShootTaker::Create(KeyCode::F12, KeyCode::F11, true);
     taker->resolutions = {{40, 30, 1}};
     taker->AddКesolution({32, 18, 2});
     taker->OnScreenShutter += [this](bool open) { Calls.push_back(open ? "open" : "shut"); };
+    taker.reset();  // Its keys keep it.
     for (const KeyCode key : {KeyCode::Escape, KeyCode::F11, KeyCode::F12, KeyCode::F12}) {
         PressKey(key);
     }

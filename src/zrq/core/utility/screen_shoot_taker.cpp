@@ -55,8 +55,8 @@ std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(KeyCode resizedCaptur
     taker->resizedCaptureHotkey = resizedCapture;
     taker->defaultCaptureHotkey = notResizedCapture;
     if (notResizedCapture != KeyCode::None) {
-        KeyListener::AddKey(resizedCapture, {taker.get(), &ScreenShootTaker::TakeScreenShot});
-        KeyListener::AddKey(notResizedCapture, {taker.get(), &ScreenShootTaker::TakeDefaultScreenShot});
+        KeyListener::AddKey(resizedCapture, [taker](KeyCode key) { taker->TakeScreenShot(key); });
+        KeyListener::AddKey(notResizedCapture, [taker](KeyCode key) { taker->TakeDefaultScreenShot(key); });
     }
     return taker;
 }

@@ -17,13 +17,13 @@ struct ScreenResolution {
 };
 
 /// A developer's tool that takes the pictures for the stores, into the data folder.
-class ScreenShootTaker : public engine::Object, public std::enable_shared_from_this<ScreenShootTaker> {
+class ScreenShootTaker : public std::enable_shared_from_this<ScreenShootTaker> {
 public:
     static constexpr const char* editorHotkeyPref = "ScreenShotDefaultKey";
 
-    /// The keys work for as long as the taker is kept. Neither does if `notResizedCapture` is `None`.
-    [[nodiscard]] static std::shared_ptr<ScreenShootTaker> Create(KeyCode resizedCapture, KeyCode notResizedCapture,
-                                                                  bool lockingAspects);
+    /// The keys work, and keep the taker, for the rest of the run. Neither does if `notResizedCapture` is `None`.
+    static std::shared_ptr<ScreenShootTaker> Create(KeyCode resizedCapture, KeyCode notResizedCapture,
+                                                    bool lockingAspects);
 
     /// The name's fourth letter is Cyrillic.
     void AddКesolution(ScreenResolution resolution) { resolutions.push_back(resolution); }
