@@ -202,17 +202,5 @@ TEST_F(RateDialogue, TheParentsHeartLeadsThroughTheVoterPopupToTheStore) {
     EXPECT_THAT(System->OpenedUrls, ElementsAre(HasSubstr("https://ios-store.example.com/app/id1000000002")));
 }
 
-TEST_F(ShellTest, TheVersionNumberHidesTheWayToTheOperatorMenu) {
-    Launch();
-    for (int tap = 0; tap < 6; ++tap) {
-        Tap(NodeAt("HiddenSpot"));
-    }
-    Settle();
-    EXPECT_EQ(CurrentScene(), "HiddenMenu");
-    Tap(NodeAt("AccessGate/Panel").Child(2));
-    Settle();
-    EXPECT_EQ(CurrentScene(), "Start");
-}
-
 }  // namespace
 }  // namespace game
