@@ -31,6 +31,7 @@ TEST_F(StartScreen, LeadsIntoTheRoomOnceAndThenToTheChoiceOfGames) {
     Launch();
     Push("PlayButton");
     EXPECT_EQ(CurrentScene(), "Room");
+    EXPECT_EQ(std::ranges::count(LogLines, "ACTION: button_click", &LogMessage::Text), 1);
 
     Push("PauseButton");
     Push("HomeButton");
