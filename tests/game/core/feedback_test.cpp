@@ -197,8 +197,9 @@ children:
   - {name: Camera, tag: MainCamera, components: [Camera: {}]}
   - components: [Canvas: {}]
     children:
-      - components:
-          - Image: {sprite: common/circle}
+      - rect: {size: 100}
+        components:
+          - Image: {}
           - BlendMask: {BlendImage: ., BlendColor: "#ff0000", BlendMode: Multiply}
 )");
     const auto pixel = Graphics::Capture().At(640, 360);
