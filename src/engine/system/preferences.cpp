@@ -162,6 +162,7 @@ std::optional<Preferences::Table> Preferences::Parse(std::string_view text) {
     if (!json.is_object()) {
         return std::nullopt;
     }
+    // A value that fits no type is left out, and costs none of the others.
     Table table;
     for (const auto& [key, value] : json.items()) {
         const double number = value.is_number() ? value.get<double>() : 0;
@@ -171,8 +172,6 @@ std::optional<Preferences::Table> Preferences::Parse(std::string_view text) {
             table[key] = static_cast<int>(number);
         } else if (value.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) {
             table[key] = static_cast<float>(number);
-        } else if (!value.is_null()) {  // Null is what a float that wasn't finite was saved as.
-            return std::nullopt;
         }
     }
     return table;

@@ -1,6 +1,7 @@
 #include "game/core/game_context.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/enum_names.h"
 #include "engine/system/log.h"
@@ -81,7 +82,7 @@ void GameContext::UnlockNextGame() {
 
 void GameContext::PassLevel() {
     CurrentGame = ChoreAfter(CurrentGame);
-    ++_passLevelCounter;
+    _passLevelCounter += _passLevelCounter < std::numeric_limits<int>::max() ? 1 : 0;
 }
 
 void GameContext::EndGame(bool) {

@@ -50,14 +50,39 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesFromRunToRun) {
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     const std::string file = Preferences::File();
-    for (const std::string& text : std::vector<std::string>{"", R"({"a": 1, "b)", "[1]", R"({"a": 4294967296})",
-                                                            R"({"a": 1e99})", std::string(100'000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{"", R"({"a": 1, "b)", "[1]", std::string(100'000, '[')}) {
         std::ofstream(file) << text;
         Boot();
         EXPECT_THAT(Preferences::All(), IsEmpty());
         EXPECT_EQ(std::filesystem::file_size(file + ".damaged"), text.size());
         EXPECT_THAT(LogLines.back().Text, HasSubstr("damaged"));
     }
+}
+
+TEST_F(PreferencesTest, AValueThatFitsNoTypeCostsOnlyItsOwnKey) {
+    std::ofstream(Preferences::File()) << R"({"a": 4294967296, "b": 1e99, "c": true, "candies": 7, "d": [{}]})";
+    Boot();
+    EXPECT_EQ(Preferences::All(), (Preferences::Table{{"candies", 7}}));
+}
+
+TEST_F(PreferencesTest, AProcessKilledInMidSaveLeavesTheOldValues) {
+    const auto saveAndDieAfter = [](rlim_t bytes) {
+        const rlimit none{}, some{bytes, bytes};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &some);
+        Preferences::SetString("long", std::string(100, 'x'));
+        Preferences::Save();
+    };
+    for (const int bytes : {0, 5, 100}) {
+        Preferences::SetInt("candies", bytes);
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_EXIT(saveAndDieAfter(bytes), KilledBySignal(SIGXFSZ), "");
+        Boot();
+        EXPECT_EQ(Preferences::All(), (Preferences::Table{{"candies", bytes}}));
+    }
+    Preferences::DeleteAll();
+    Preferences::Save();
+    EXPECT_THAT(OnDisk(), IsEmpty()) << "nothing of the longer draft is left";
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileAndTheNextSaveTriesAgain) {

@@ -1,5 +1,7 @@
 #include "game/shell/rate/rate_me_module.h"
 
+#include <limits>
+
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/instantiate.h"
@@ -54,7 +56,8 @@ Ref<AudioSource> MakeVoice() {
 }
 
 void Count(const char* key, int& count) {
-    Preferences::SetInt(key, ++count);
+    count += count < std::numeric_limits<int>::max() ? 1 : 0;
+    Preferences::SetInt(key, count);
     zrq::NextFrameCall::SavePrefs();
 }
 
