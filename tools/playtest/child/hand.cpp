@@ -41,6 +41,7 @@ void Hand::Down(Vec2 point, int finger) {
 
 bool Hand::Approach(Vec2 point, int finger, float speed) {
     Vec2& position = m_Fingers.at(finger);
+    position = OnScreen(position);  // The window may have shrunk.
     const Vec2 way = OnScreen(point) - position;
     const float stride = Pixels(speed) / Session::FramesPerSecond;
     const bool arrives = glm::length(way) <= stride;

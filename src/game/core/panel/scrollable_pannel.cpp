@@ -19,6 +19,7 @@ void ScrollablePannel::Init() {
         ArrowDown->OnClick += {this, &ScrollablePannel::ScrollDown};
         _arrowUpImage = ArrowUp->GetComponent<Image>();
         _arrowDownImage = ArrowDown->GetComponent<Image>();
+        m_Mooring = GetNode().Parent()->Position();
     }
 
     const Vec2 cell = LayoutGroup->CellSize;
@@ -46,6 +47,7 @@ void ScrollablePannel::Update() {
     if (!_inited) {
         return;
     }
+    KeepToolsOnStage();
     int nearest = -1;
     for (int i = 0; i < Count(); ++i) {
         if (PanelObjects[i] && (nearest < 0 || PanelObjects[i]->Distance < PanelObjects[nearest]->Distance)) {
@@ -54,6 +56,16 @@ void ScrollablePannel::Update() {
     }
     if (nearest >= 0 && PanelObjects[nearest] != CurrentCenterObject) {
         SetCenter(nearest);
+    }
+}
+
+void ScrollablePannel::KeepToolsOnStage() {
+    const Vec2 mooring = GetNode().Parent()->Position();
+    const Vec2 shift = mooring - std::exchange(m_Mooring, mooring);
+    for (const auto& item : PanelObjects) {
+        if (shift != Vec2() && item && item->GetNode().Parent() == Front) {
+            item->GetNode().SetPosition(item->GetNode().Position() - shift);
+        }
     }
 }
 

@@ -55,10 +55,13 @@ private:
     /// -1 if it isn't listed.
     int IndexOf(Ref<PanelObject> item) const;
     void SetCenter(int id);
+    /// The panel follows the window's edge, but a tool that is at work on the stage must stay there.
+    void KeepToolsOnStage();
 
     std::vector<ScrollPosition> _scrollPositions;
     Ref<Image> _arrowUpImage;
     Ref<Image> _arrowDownImage;
+    Vec2 m_Mooring;  ///< Where the panel's parent was in the last frame.
     float _cellHeight = 0;
     int _itemsCount = 0;
     int _currentScroll = 0;
