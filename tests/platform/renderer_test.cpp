@@ -73,7 +73,7 @@ TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding
     };
     const Picture red = picture(2, Red);
     const Picture green = picture(2, Green);
-    const Picture large = picture(Atlas::PageSide, Green);
+    const Picture large = picture(600, Green);
     const auto drawFrame = [&](int frame, float largeX) {
         Pictures.BeginFrame(frame);
         List.Begin(Everywhere.Max, Blue);

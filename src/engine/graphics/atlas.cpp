@@ -15,12 +15,12 @@ constexpr int Rim = 1;
 /// Pixels kept around the seen part of a backdrop, for filtering and for a small sway.
 constexpr int Margin = 8;
 /// A larger picture is a page by itself, which wastes no room and goes as soon as the picture is out of sight.
-constexpr int MaxSharedArea = Atlas::PageSide * Atlas::PageSide / 4;
+constexpr int MaxSharedArea = 512 * 512;
 
 /// Hands out the room of one page.
 class Packer {
 public:
-    Packer() { stbrp_init_target(&m_Context, Atlas::PageSide, Atlas::PageSide, m_Nodes, Atlas::PageSide); }
+    Packer() { stbrp_init_target(&m_Context, Atlas::PageSize.x, Atlas::PageSize.y, m_Nodes, Atlas::PageSize.x); }
     Packer(const Packer&) = delete;
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
@@ -30,7 +30,7 @@ public:
 
 private:
     stbrp_context m_Context;
-    stbrp_node m_Nodes[Atlas::PageSide];
+    stbrp_node m_Nodes[Atlas::PageSize.x];
 };
 
 /// A block of a picture. Where it reaches beyond the picture, the outermost pixels are repeated.
@@ -66,7 +66,7 @@ Picture::Picture(glm::ivec2 size, Decoder decoder)
 Atlas::Place Atlas::Find(const Picture& picture, const Rect& seen) {
     if (picture.m_Page.expired()) {
         const glm::ivec2 size = picture.Size() + 2 * Rim;
-        const bool shares = size.x * size.y <= MaxSharedArea && std::max(size.x, size.y) <= PageSide;
+        const bool shares = size.x * size.y <= MaxSharedArea && size.x <= PageSize.x && size.y <= PageSize.y;
         shares ? AddShared(picture) : AddAlone(picture, picture.IsBackdrop() ? seen : Whole);
     } else if (picture.IsBackdrop() && picture.m_Held.Intersection(seen) != seen) {
         AddAlone(picture, Whole);  // It moves, and would otherwise be read again and again.
@@ -104,7 +104,7 @@ void Atlas::AddShared(const Picture& picture) {
         return corner.has_value();
     };
     if (std::ranges::none_of(std::views::reverse(m_Pages), takes)) {
-        takes(m_Pages.emplace_back(new Page{Texture(glm::ivec2(PageSide)), std::make_unique<Packer>()}));
+        takes(m_Pages.emplace_back(new Page{Texture(PageSize), std::make_unique<Packer>()}));
     }
 }
 

@@ -13,7 +13,8 @@ class Picture;
 /// calls whatever folder they come from, and a picture that is only held, such as a closed popup's, takes no memory.
 class Atlas {
 public:
-    static constexpr int PageSide = 1024;
+    /// One page holds a menu, and three the busiest game. Smaller ones would cost draw calls.
+    static constexpr glm::ivec2 PageSize{2048, 1024};
     /// A page that nothing was drawn from for this many frames is given up.
     static constexpr int IdleFrames = 90;
 
@@ -50,7 +51,7 @@ public:
     Picture(glm::ivec2 size, Decoder decoder);
 
     /// Whether it is so large that much of it may lie beyond the screen's edges for good.
-    bool IsBackdrop() const { return m_Size.x * m_Size.y > Atlas::PageSide * Atlas::PageSide; }
+    bool IsBackdrop() const { return m_Size.x * m_Size.y > 1024 * 1024; }
 
 private:
     friend class Atlas;
