@@ -173,7 +173,7 @@ public:
 }  // namespace
 
 std::shared_ptr<engine::AudioDevice> OpenSoundCard() {
-    const ALCint plainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint plainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     const auto card = std::make_shared<Device<engine::AudioDevice>>(alcOpenDevice(nullptr), plainStereo);
     return card->Works() ? card : nullptr;
 }
