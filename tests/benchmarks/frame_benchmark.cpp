@@ -12,8 +12,10 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/random.h"
+#include "engine/timing/time.h"
 #include "engine/timing/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ children:
     components: [Canvas: {}]
     children:
       - {extends: yorla/rig}
+      - {name: Clock, rect: {size: [300, 100]}, components: [Text: {upcoming: "0123456789"}]}
       - components: [ParticleSystem: {sprite: common/star_small, rate: 60, playAutomatically: true}]
 )";
 
@@ -64,7 +67,8 @@ void Populate(Ref<Node> canvas) {
     }
 }
 
-void PlayFrame(Engine& running) {
+void PlayFrame(Engine& running, Text& clock) {
+    clock.SetText("0:" + std::to_string(59 - Time::Frame() / 60));
     running.Step(FrameSeconds);
     benchmark::DoNotOptimize(Graphics::BuildDrawList().Batches().size());
 }
@@ -81,14 +85,15 @@ void UpdateAndDrawList(benchmark::State& state) {
             },
     });
     Populate(Node::FindWithName("Canvas"));
+    Text& clock = *Node::FindWithName("Clock")->GetComponent<Text>();
     for (int i = 0; i < WarmUpFrames; ++i) {
-        PlayFrame(running);
+        PlayFrame(running, clock);
     }
 
     std::size_t allocations = 0;
     for ([[maybe_unused]] const auto frame : state) {
         const std::size_t before = AllocationCount();
-        PlayFrame(running);
+        PlayFrame(running, clock);
         allocations += AllocationCount() - before;
     }
 

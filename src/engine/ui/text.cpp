@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/graphics/draw_list.h"
+
 namespace engine {
 
 float Text::PreferredWidth() const {
@@ -23,9 +25,15 @@ void Text::OnLoaded() {
 }
 
 void Text::Draw(DrawList& list, const Color& color) {
-    if (!m_Text.empty()) {
-        const Affine fromBox = GetNode().LocalToWorld() * Affine{.Origin = GetNode().LocalRect().Min};
-        Block().Draw(list, fromBox, Format(), {color, OutlineColor, OutlineWidth});
+    if (m_Text.empty()) {
+        return;
+    }
+    const Affine fromBox = GetNode().LocalToWorld() * Affine{.Origin = GetNode().LocalRect().Min};
+    Block().Draw(list, fromBox, Format(), {color, OutlineColor, OutlineWidth});
+    if (!Upcoming.empty()) {
+        TextBlock upcoming;
+        upcoming.Set(std::exchange(Upcoming, {}), Font, false, Bold);
+        upcoming.Rasterize(list.View() * fromBox, Format(), OutlineWidth);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     float MinFontSize = 10;
     float OutlineWidth = 0;
     Color OutlineColor = Color::Black();
+    /// Characters that it will come to show, such as a clock's digits. Its next drawing takes them, and makes their
+    /// glyphs.
+    std::string Upcoming;
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
@@ -48,7 +51,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(Text, (Graphic),
                          (Font, FontSize, Bold, Alignment, LineSpacing, RichText, Wrap, Truncate, BestFit, MinFontSize,
-                          OutlineWidth, OutlineColor),
+                          OutlineWidth, OutlineColor, Upcoming),
                          (), (m_Text))
 };
 

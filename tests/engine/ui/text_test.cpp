@@ -139,7 +139,8 @@ TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
 
 TEST_F(TextTest, BrokenUtf8LosesNothingAroundIt) {
     for (const char* broken : {"\x80", "\xff", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
-        EXPECT_EQ(ParseMarkup(std::string("a") + broken + "z" + broken, true, false).Characters, U"a\ufffdz\ufffd");
+        EXPECT_THAT(ParseMarkup(std::string("a") + broken + "z" + broken, true, false).Characters,
+                    ElementsAre(U'a', ReplacementCharacter, U'z', ReplacementCharacter));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -90,7 +91,7 @@ StyledText ParseMarkup(std::string_view text, bool readTags, bool bold) {
         }
         const char32_t character = TakeCharacter(text);
         if (character >= ' ' || character == '\n' || character == '\t') {
-            styled.Characters += character == '\t' ? U' ' : character;
+            styled.Characters.push_back(character == '\t' ? U' ' : character);
             styled.Styles.push_back(tags.Style(bold));
         }
     }

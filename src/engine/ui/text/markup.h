@@ -1,13 +1,19 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/color.h"
 
 namespace engine {
+
+/// An entry for each character or glyph. A text as short as a clock's fits inside, and so changes without the heap.
+template <class T>
+using PerCharacter = boost::container::small_vector<T, 8>;
+/// The same for lines.
+template <class T>
+using PerLine = boost::container::small_vector<T, 1>;
 
 inline constexpr char32_t ReplacementCharacter = 0xfffd;
 
@@ -24,8 +30,8 @@ struct CharacterStyle {
 };
 
 struct StyledText {
-    std::u32string Characters;
-    std::vector<CharacterStyle> Styles;  ///< One for each character.
+    PerCharacter<char32_t> Characters;
+    PerCharacter<CharacterStyle> Styles;
 };
 
 /// Decodes UTF-8. With `readTags` it follows <b>, <color=red> and <size=40>; any other tag stays as text.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/ui/text/face.h"
 
@@ -42,11 +43,15 @@ struct RunKey {
     bool operator==(const RunKey&) const = default;
 };
 
-std::vector<FriBidiLevel> EmbeddingLevels(std::span<const std::uint32_t> text) {
+PerCharacter<FriBidiLevel> EmbeddingLevels(std::span<const std::uint32_t> text) {
+    constexpr std::uint32_t FirstRightToLeft = 0x590;
+    PerCharacter<FriBidiLevel> levels(text.size());
+    if (std::ranges::max(text) < FirstRightToLeft) {
+        return levels;
+    }
     const auto length = static_cast<FriBidiStrIndex>(text.size());
     std::vector<FriBidiCharType> types(text.size());
     std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size());
     FriBidiParType direction = FRIBIDI_PAR_ON;
     fribidi_get_bidi_types(text.data(), length, types.data());
     fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
@@ -56,9 +61,9 @@ std::vector<FriBidiLevel> EmbeddingLevels(std::span<const std::uint32_t> text) {
     return levels;
 }
 
-std::vector<RunKey> Itemize(std::span<const std::uint32_t> text, const CharacterStyle* styles, const Font& font) {
+PerCharacter<RunKey> Itemize(std::span<const std::uint32_t> text, const CharacterStyle* styles, const Font& font) {
     const auto levels = EmbeddingLevels(text);
-    std::vector<RunKey> keys;
+    PerCharacter<RunKey> keys;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), text[i]);
         RunKey key{&Face::For(text[i], font, styles[i].IsBold), script, levels[i], styles[i]};
@@ -77,7 +82,9 @@ std::vector<RunKey> Itemize(std::span<const std::uint32_t> text, const Character
 void ShapeRun(std::span<const std::uint32_t> text, std::size_t begin, std::size_t end, const RunKey& key,
               Paragraph& glyphs) {
     const bool isRightToLeft = key.Level % 2 != 0;
-    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    thread_local const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(),
+                                                                                   hb_buffer_destroy);
+    hb_buffer_clear_contents(buffer.get());
     hb_buffer_add_utf32(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                         static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer.get(), isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -109,7 +116,8 @@ Paragraph ShapeParagraph(std::u32string_view characters, const CharacterStyle* s
     if (characters.empty()) {
         return {};
     }
-    const std::vector<std::uint32_t> text(characters.begin(), characters.end());
+    const PerCharacter<std::uint32_t> codes(characters.begin(), characters.end());
+    const std::span text(codes.data(), codes.size());
     const auto keys = Itemize(text, styles, font);
     Paragraph glyphs;
     for (std::size_t begin = 0, end = 1; end <= text.size(); ++end) {
@@ -123,9 +131,9 @@ Paragraph ShapeParagraph(std::u32string_view characters, const CharacterStyle* s
 
 }  // namespace
 
-std::vector<Paragraph> ShapeText(const StyledText& text, const Font& font) {
-    const std::u32string_view all = text.Characters;
-    std::vector<Paragraph> paragraphs;
+PerLine<Paragraph> ShapeText(const StyledText& text, const Font& font) {
+    const std::u32string_view all(text.Characters.data(), text.Characters.size());
+    PerLine<Paragraph> paragraphs;
     for (std::size_t begin = 0; begin <= all.size();) {
         const std::size_t end = std::min(all.find('\n', begin), all.size());
         paragraphs.push_back(ShapeParagraph(all.substr(begin, end - begin), text.Styles.data() + begin, font));

@@ -22,9 +22,9 @@ struct ShapedGlyph {
 };
 
 /// The glyphs between two line feeds, in reading order.
-using Paragraph = std::vector<ShapedGlyph>;
+using Paragraph = PerCharacter<ShapedGlyph>;
 
 /// Gives at least one paragraph.
-std::vector<Paragraph> ShapeText(const StyledText& text, const Font& font);
+PerLine<Paragraph> ShapeText(const StyledText& text, const Font& font);
 
 }  // namespace engine

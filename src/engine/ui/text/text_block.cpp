@@ -37,22 +37,28 @@ const TextLayout& TextBlock::Layout(const TextFormat& format) {
     return m_Layout;
 }
 
-void TextBlock::Draw(DrawList& list, const Affine& toWorld, const TextFormat& format, const TextInk& ink) {
-    const Affine toScreen = list.View() * toWorld;
+bool TextBlock::Rasterize(const Affine& toScreen, const TextFormat& format, float outlineWidth) {
     if (!toScreen.IsInvertible()) {
-        return;
+        return false;
     }
     Layout(format);
-    const Raster raster{ChooseScale(std::max(glm::length(toScreen.X), glm::length(toScreen.Y))), ink.OutlineWidth,
+    const Raster raster{ChooseScale(std::max(glm::length(toScreen.X), glm::length(toScreen.Y))), outlineWidth,
                         RunState<GlyphAtlas>().Generation()};
     if (!m_HasQuads || raster != m_Raster) {
         m_Raster = raster;
         m_HasQuads = true;
         m_Quads.clear();
-        if (ink.OutlineWidth > 0) {
-            AddQuads(ink.OutlineWidth);
+        if (outlineWidth > 0) {
+            AddQuads(outlineWidth);
         }
         AddQuads(0);
+    }
+    return true;
+}
+
+void TextBlock::Draw(DrawList& list, const Affine& toWorld, const TextFormat& format, const TextInk& ink) {
+    if (!Rasterize(list.View() * toWorld, format, ink.OutlineWidth)) {
+        return;
     }
     for (const Quad& quad : m_Quads) {
         const Color color = quad.IsOutline ? ink.Outline : quad.Tint.value_or(ink.Fill.WithAlpha(1));

@@ -21,6 +21,8 @@ public:
     void Set(std::string_view text, const std::shared_ptr<Font>& font, bool readTags, bool bold);
     const ShapedText& Shaped() const { return *m_Shaped; }
     const TextLayout& Layout(const TextFormat& format);
+    /// Puts its glyphs into the atlas, as drawing it would. False if it has no size on the screen.
+    bool Rasterize(const Affine& toScreen, const TextFormat& format, float outlineWidth);
     /// `toWorld` starts from the box's bottom left.
     void Draw(DrawList& list, const Affine& toWorld, const TextFormat& format, const TextInk& ink);
 

@@ -25,9 +25,10 @@ struct Line {
 /// A text broken into lines at one size.
 class Lines {
 public:
-    Lines(const std::vector<Paragraph>& paragraphs, const Face& mainFace, const TextFormat& format, float size)
+    Lines(const PerLine<Paragraph>& paragraphs, const Face& mainFace, const TextFormat& format, float size)
         : m_MainFace(mainFace), m_Format(format), m_Size(size) {
-        for (Glyphs rest : paragraphs) {
+        for (const Paragraph& paragraph : paragraphs) {
+            Glyphs rest(paragraph.data(), paragraph.size());
             do {
                 const std::size_t count = format.Wrap ? CountFitting(rest) : rest.size();
                 Add(rest.first(count));
@@ -36,7 +37,7 @@ public:
         }
     }
 
-    Vec2 Extent() const { return {std::ranges::max(m_Lines, {}, &Line::Width).Width, m_Lines.back().Bottom}; }
+    Vec2 Extent() const { return m_Extent; }
 
     bool Fits() const {
         const Vec2 excess = Extent() - m_Format.Box;
@@ -44,7 +45,7 @@ public:
     }
 
     TextLayout Place() const {
-        std::span<const Line> shown = m_Lines;
+        std::span<const Line> shown(m_Lines.data(), m_Lines.size());
         while (m_Format.Truncate && shown.size() > 1 && shown.back().Bottom > m_Format.Box.y + Slack) {
             shown = shown.first(shown.size() - 1);
         }
@@ -110,11 +111,12 @@ private:
         }
         line.Bottom = line.Baseline + descent;
         m_Lines.push_back(line);
+        m_Extent = {std::max(m_Extent.x, line.Width), line.Bottom};
     }
 
     /// Reverses every stretch of each embedding level, from the deepest outwards.
-    static std::vector<const ShapedGlyph*> LeftToRight(Glyphs glyphs) {
-        std::vector<const ShapedGlyph*> order;
+    static PerCharacter<const ShapedGlyph*> LeftToRight(Glyphs glyphs) {
+        PerCharacter<const ShapedGlyph*> order;
         int deepest = 0;
         for (const ShapedGlyph& glyph : glyphs) {
             order.push_back(&glyph);
@@ -134,7 +136,8 @@ private:
     const Face& m_MainFace;
     const TextFormat& m_Format;
     float m_Size;
-    std::vector<Line> m_Lines;
+    PerLine<Line> m_Lines;
+    Vec2 m_Extent;
     bool m_SplitsWord = false;
 };
 

@@ -32,10 +32,10 @@ struct PlacedGlyph {
 };
 
 struct TextLayout {
-    std::vector<PlacedGlyph> Glyphs;  ///< Line by line, from left to right, without the spaces.
-    Vec2 Extent;                      ///< Of all lines, those left out too.
-    Vec2 End;                         ///< The right end of the last baseline shown.
-    float Size = 0;                   ///< The size that was used.
+    PerCharacter<PlacedGlyph> Glyphs;  ///< Line by line, from left to right, without the spaces.
+    Vec2 Extent;                       ///< Of all lines, those left out too.
+    Vec2 End;                          ///< The right end of the last baseline shown.
+    float Size = 0;                    ///< The size that was used.
     int LineCount = 0;
     bool Fits = true;  ///< It lies within the box, and no word had to be split.
 };
@@ -51,7 +51,7 @@ public:
     TextLayout Arrange(const TextFormat& format) const;
 
 private:
-    std::vector<Paragraph> m_Paragraphs;
+    PerLine<Paragraph> m_Paragraphs;
     const Face* m_MainFace;
 };
 
