@@ -105,7 +105,7 @@ void GlueController::ChangeStatus(ObjectStatus status) {
     auto& toTidy = RoomController::Instance()->RoomObjects;
     std::erase(toTidy, this);
     for (int i = 0; i < CracksPerRoom && !Cracks.empty(); ++i) {
-        const auto crack = DrawFrom(Cracks);
+        const auto crack = TakeAny(Cracks);
         if (crack->Id == ClosetCrackId) {
             m_ActivatedCracks = {crack};
             break;
@@ -180,9 +180,8 @@ void GlueController::BeginDrying(Glue& glue) {
     PanelController::SetObjectsStatus(ObjectStatus::Disabled);
     _currentCrackBase->FadeCrack();
     glue.MoveToward(ObjectStatus::Disabled, {}, true, [] { PanelController::ReturnPanel(); });
-    Tween::Fade(_currentCrack->GetNode(), 0, CrackFadeSeconds()).OnComplete({this, [this, crack = _currentCrack] {
-                                                                                 RemoveCrack(crack);
-                                                                             }});
+    const auto remove = [this, crack = _currentCrack] { RemoveCrack(crack); };
+    Tween::Fade(_currentCrack->GetNode(), 0, CrackFadeSeconds()).OnComplete({this, remove});
 }
 
 void GlueController::RemoveCrack(Ref<Crack> crack) {

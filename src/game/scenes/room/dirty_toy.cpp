@@ -33,7 +33,9 @@ void SetAlpha(Node& node, float alpha) {
 }  // namespace
 
 void DirtyToy::OnLoaded() {
-    Dirt = Dirt || !DirtImage ? Dirt : DirtImage->GetMaterial();
+    if (!Dirt && DirtImage) {
+        Dirt = DirtImage->GetMaterial();
+    }
 }
 
 void DirtyToy::OnPointerDown(const PointerEvent& event) {

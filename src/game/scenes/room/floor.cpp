@@ -72,16 +72,9 @@ void WetFloorDust::ToComplete() {
 }
 
 void Bucket::SetBucket() {
-    if (Status == ObjectStatus::Active) {
-        Choose();
+    if (Status != ObjectStatus::Active) {
+        return;
     }
-}
-
-void Bucket::OnEndDrag(const PointerEvent& event) {
-    Status == ObjectStatus::Dragged ? Choose() : PanelObject::OnEndDrag(event);
-}
-
-void Bucket::Choose() {
     TipsController::ResetTips();
     SoundManager::PlaySound(SoundConstants::BucketChosenConst);
     PanelController::SetObjectsStatus(ObjectStatus::Disabled);  // The others too: one bucket is enough.
@@ -120,7 +113,12 @@ void FloorBottle::Return() {
 }
 
 void Mop::OnBeginDrag(const PointerEvent& event) {
-    Wet ? Broom::OnBeginDrag(event) : PanelObject::OnBeginDrag(event);
+    if (Wet) {
+        ProgressController::Instance().SetCircle(true);
+        Broom::OnBeginDrag(event);
+    } else {
+        PanelObject::OnBeginDrag(event);
+    }
 }
 
 void Mop::OnEndDrag(const PointerEvent& event) {
@@ -130,12 +128,6 @@ void Mop::OnEndDrag(const PointerEvent& event) {
 void Mop::Draw() {
     if (Wet) {
         Broom::Draw();
-    }
-}
-
-void Mop::SetProgressCircle() {
-    if (Wet) {
-        Broom::SetProgressCircle();
     }
 }
 

@@ -46,8 +46,8 @@ class Bucket : public PanelObject {
 public:
     /// Chooses this one.
     void SetBucket();
-    /// Every other tool is dragged, and a small finger slips as it taps, so a drag chooses it too.
-    void OnEndDrag(const PointerEvent& event) override;
+    /// The press chooses, since a small finger slips too much for a click.
+    void OnPointerDown(const PointerEvent&) override { SetBucket(); }
 
     Ref<engine::Image> Image;
     Ref<Node> MopTopPlace;
@@ -55,9 +55,6 @@ public:
     Ref<Node> FloorBottlePlace;
     Ref<Node> FoamRect;
     Ref<engine::Collider> Collider;  ///< What the bottle and the dry mop must touch.
-
-private:
-    void Choose();
 
     BOOST_DESCRIBE_CLASS(Bucket, (PanelObject),
                          (Image, MopTopPlace, MopBotPlace, FloorBottlePlace, FoamRect, Collider, SetBucket), (), ())
@@ -92,7 +89,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void Finished() override;
     void Draw() override;
-    void SetProgressCircle() override;
+    void SetProgressCircle() override {}
     void OnTriggerEnter(Collider& other) override;
 
     Ref<Node> RagRect;

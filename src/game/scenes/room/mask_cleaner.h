@@ -40,6 +40,7 @@ public:
     bool CheckCollistion(Broom& broom, const Collider& other, const std::string& sound_key);
     /// Ends the cleaning once no more than a third of the dirt is left.
     void CheckEnd(Broom& broom);
+    Vec2 BrushSize() const { return _brushSize; }
     const ColliderList& ActiveColliders() const { return _activeColliders; }
 
     void Awake() override;

@@ -90,7 +90,7 @@ bool ObjectsGenerator::SetZone(ObjectBase& roomObject) {
                   roomObject.GetName());
         return false;
     }
-    ZoneInfo& spot = *DrawFrom(free);
+    ZoneInfo& spot = *TakeAny(free);
     spot.Taken = true;
     roomObject.SetZone(spot.ZonePlace, spot.Rotate);
     return true;

@@ -8,7 +8,7 @@ namespace game {
 
 /// Takes a random element out of a list that isn't empty.
 template <class T>
-T DrawFrom(std::vector<T>& pool) {
+T TakeAny(std::vector<T>& pool) {
     const auto drawn = pool.begin() + Random::Index(pool);
     T element = std::move(*drawn);
     pool.erase(drawn);

@@ -47,7 +47,7 @@ Ref<RoomObject> Shelf::MakeToy() {
         Log::Error("No toy id is left for " + GetName(), this);
         return {};
     }
-    const std::string path = PrefabFolderName + std::to_string(DrawFrom(ToysIds)) + PrefabType;
+    const std::string path = PrefabFolderName + std::to_string(TakeAny(ToysIds)) + PrefabType;
     const auto original = Resources::Load<Template>(path);
     if (!original || !(original->Root().GetComponent<ShelfToy>() || original->Root().GetComponent<DirtyToy>())) {
         Log::Error("Shelf toy not found on path - '" + path + "'", this);
@@ -67,8 +67,8 @@ bool Shelf::Lay(RoomObject& toy) {
                 Log::Error("No spot or slot is left for " + toy.GetName(), this);
                 return false;
             }
-            toy.SetZone(DrawFrom(room->ShelfToysZones), false);
-            ShelfPlace->PlaceRect = DrawFrom(ShelfPool);
+            toy.SetZone(TakeAny(room->ShelfToysZones), false);
+            ShelfPlace->PlaceRect = TakeAny(ShelfPool);
         }
     }
     toy.InitObjectRects();
