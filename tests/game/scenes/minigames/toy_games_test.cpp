@@ -129,6 +129,20 @@ TEST_F(ToyGameTest, EverySoftToyComesButNoneTwiceInARow) {
     EXPECT_EQ(seen.size(), 7u);
 }
 
+TEST_F(ToyGameTest, AMissingToyIsReportedAndTheClockRunsOn) {
+    for (const auto& [scene, toys, error, next] :
+         {std::tuple{"CleanDirtItemsMinigame", "CleanToys", "Dirty toy not found, path - ObjectPrefabs/CleanToys/",
+                     "ChooseItemMinigame"},
+          {"WashClothMinigame", "WashToys", "Cloth not loaded on path - 'ObjectPrefabs/WashToys/",
+           "FindTraceMinigame"}}) {
+        Settings.Files[std::string("resources/ObjectPrefabs/") + toys + ".yaml"] = "folder: {}";
+        Enter(scene);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        SkipTo(1);
+        ExpectCongratulation(next);
+    }
+}
+
 TEST_F(ToyGameTest, TheClockMayRunOutWithAToolInTheHand) {
     for (const auto& [scene, next] :
          {std::pair{"CleanDirtItemsMinigame", "ChooseItemMinigame"}, {"WashClothMinigame", "FindTraceMinigame"}}) {

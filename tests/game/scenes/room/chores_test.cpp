@@ -69,6 +69,30 @@ TEST_F(RoomTest, RubbingEndsOnceWithAThirdLeftOrAtTheLastSpeck) {
     }
 }
 
+TEST_F(RoomTest, ABigToolPaintsWiderForOneDragAndOnlyOverTheDirt) {
+    Enter({"DirtyToys/train"});
+    const auto train = The<DirtyToy>();
+    PlayUntilPanel("CleaningPanel");
+    const auto brush = Item(0).As<Broom>();
+    const auto cleaner = Ref(CleaningCamera::Instance());
+    const Vec2 usual = cleaner->BrushSize();
+    brush->BrushSizeMult = 2;
+
+    for (int drag = 0; drag < 2; ++drag) {
+        Child.Grab(brush->GetNode());
+        EXPECT_EQ(cleaner->BrushSize(), usual * 2.f);
+        // The head is 140 wide, so it reaches the toy from 370 off its middle.
+        Child.CarryTo(OnScreen(train->GetNode(), {365, 0}), {}, brush->Wash);
+        const Vec2 atTheEdge = cleaner->DrawPosition;
+        EXPECT_NEAR(atTheEdge.x, 665 / 600.f, 0.005f);
+        Child.CarryTo(OnScreen(train->GetNode(), {375, 0}), {}, brush->Wash);
+        EXPECT_EQ(cleaner->DrawPosition, atTheEdge);
+        Child.LetGo();
+        Child.Wait(1);
+        EXPECT_EQ(cleaner->BrushSize(), usual);
+    }
+}
+
 TEST_F(RoomTest, AMirroredToyIsCleanedMirroredAndLandsSmallAndClean) {
     Enter({"DirtyToys/duck"});
     const auto duck = The<DirtyToy>();
@@ -100,7 +124,8 @@ TEST_F(RoomTest, OnlyOneBucketIsTakenAndOnlyTheWetMopCleans) {
     Enter({}, Floor::Washing);
     const auto washing = Room().WashFloorController;
     const std::array buckets{Item(0), Item(2)};
-    Hand.Tap(ScreenPoint(buckets[0]->GetNode()));
+    Hand.Down(ScreenPoint(buckets[0]->GetNode()));
+    Hand.SlideTo(Hand.Position() + Vec2(0, -40));
     Hand.Tap(ScreenPoint(buckets[1]->GetNode()));
     PlayUntilPanel("MopPanel");
     EXPECT_EQ(washing->Bucket, buckets[0]);

@@ -1,11 +1,13 @@
 #include <set>
 
 #include "engine/system/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/scenes/room/cracks.h"
 #include "game/scenes/room/floor.h"
 #include "game/scenes/room/leaves.h"
 #include "game/scenes/room/shelves.h"
+#include "game/scenes/room/torn_toy.h"
 #include "room_test.h"
 
 namespace game {
@@ -21,6 +23,10 @@ std::vector<std::string> NamesOf(const ObjectList& objects) {
         names.push_back(object->GetName().substr(0, object->GetName().find('(')));
     }
     return names;
+}
+
+Chest& ChestTemplate() {
+    return *Resources::Load<Template>("ObjectPrefabs/Shelves/chest")->Root().GetComponent<Chest>();
 }
 
 TEST_F(RoomTest, TheCountOfRoomsPicksTheScenario) {
@@ -154,6 +160,13 @@ TEST_F(RoomTest, WhatIsMissingIsLoggedAndTheRoomCanStillBeFinished) {
         {"Toys/drum", [] { Room().ObjectsGenerator->Zones.clear(); }, nothing, ""},
         {"Shelves/drawer", [] { Room().ShelfToysZones.resize(1); }, nothing, "No spot or slot is left"},
         {"Shelves/drawer", [] { Room().ShelfToysZones.clear(); }, nothing, "No spot or slot is left"},
+        {"Shelves/chest",
+         [] {
+             ChestTemplate().ToysIds = {11, 12, 99};
+         },
+         nothing, "'ShelfToys/99.shelfToy'"},
+        {"Shelves/chest", [] { ChestTemplate().ToysIds.clear(); }, nothing, "No toy id is left"},
+        {"Things/skirt", nothing, [] { The<Cloth>()->Complete = nullptr; }, "Complete not set on skirt"},
         {"DirtyToys/duck", nothing, [&] { first()->Id = 99; }, "DressSprite not found, id - 99"},
         {"Things/teddy", nothing, [&] { first()->Id = 99; }, "path - 'TornToyBases/99.tornToyBase' not found."},
         {"Toys/drum", [] { Room().GlueController->Cracks.resize(1); }, [] { The<Crack>()->Id = 99; },
@@ -170,6 +183,78 @@ TEST_F(RoomTest, WhatIsMissingIsLoggedAndTheRoomCanStillBeFinished) {
         EXPECT_THAT(errors.empty() ? "" : errors.front(), HasSubstr(room.Error));
         EXPECT_EQ(errors.empty(), room.Error.empty());
     }
+}
+
+/// A child who knows nothing, and does just what the hint's finger does.
+class RoomHintsTest : public RoomTest {
+protected:
+    void FollowHintsToTheEnd() {
+        for (int hints = 0; Room().CurrentPhase() != RoomController::Phase::Completed; ++hints) {
+            ASSERT_LT(hints, 60) << PanelName() << " " << testing::PrintToString(NamesOf(Room().RoomObjects));
+            ASSERT_NO_FATAL_FAILURE(FollowHint());
+        }
+    }
+
+    /// The sounds so far, less the repeats and those not asked about.
+    std::vector<std::string> FirstHeard(const std::set<std::string>& wanted) {
+        auto sounds = Session.TakeSounds();
+        std::erase_if(sounds, [left = wanted](const auto& sound) mutable { return left.erase(sound) == 0; });
+        return sounds;
+    }
+
+private:
+    void FollowHint() {
+        const Ref<Node> finger = The<TipCore>()->MainThumb->GetNode();
+        const auto isDone = [] { return Room().CurrentPhase() == RoomController::Phase::Completed; };
+        TipsController::ResetTips();
+        ASSERT_TRUE(Session.WaitUntil([&] { return finger->IsActiveSelf() || isDone(); }, 12)) << PanelName();
+        if (isDone()) {
+            return;
+        }
+        const Vec2 from = Canvases::WorldToScreen(*finger) * finger->Position();
+        Child.Wait(GlobalSettings::Current().TipFlySpeed + 0.1f);
+        const Vec2 to = Canvases::WorldToScreen(*finger) * finger->Position();
+
+        Hand.Down(from);
+        if (glm::distance(from, to) > 1) {
+            Hand.SlideTo(from + Vec2(-20, 0));
+            Hand.SlideTo(to);
+            Child.Wait(0.1f);
+            for (int stroke = 0; stroke < 30 && IsToolInHand(); ++stroke) {
+                Hand.SlideTo(to + Vec2(stroke % 2 ? 300 : -300, 30 * (stroke % 11 - 5)));
+            }
+        }
+        Child.LetGo();
+    }
+
+    /// Whatever else is carried must find its place without any rubbing.
+    static bool IsToolInHand() {
+        return std::ranges::any_of(FindObjectsOfType<PanelObject>(), [](const Ref<PanelObject>& tool) {
+            const auto mop = tool.As<Mop>();
+            const bool rubs = mop ? mop->Wet : !tool.As<FloorBottle>() && !tool.As<Patch>();
+            return rubs && tool->Status == ObjectStatus::Dragged;
+        });
+    }
+};
+
+TEST_F(RoomHintsTest, TheyLeadThroughEveryKindOfTidying) {
+    ChestTemplate().ToysIds = {11, 12, 15};
+    Enter({"Toys/rocket", "Things/cup_1", "Things/pot", "Things/skirt", "Things/boat_painting", "Things/bunny",
+           "Ironing/shirt", "Shelves/chest"},
+          Floor::Sweeping, Toss::Cracks);
+    FollowHintsToTheEnd();
+
+    Enter({"Shelves/drawer", "DirtyToys/robot"}, Floor::None, Toss::Cracks);
+    FollowHintsToTheEnd();
+}
+
+TEST_F(RoomHintsTest, TheyLeadThroughWashingAndFoamWithYorlasLinesInOrder) {
+    const std::vector<std::string> story = {"bucket_chosen", "choose_mop", "wash_floor",   "land_spray",
+                                            "foam_added",    "clean_foam", "spots_cleaned"};
+    Enter({}, Floor::Washing);
+    FollowHintsToTheEnd();
+
+    EXPECT_EQ(FirstHeard({story.begin(), story.end()}), story);
 }
 
 TEST_F(RoomTest, LeavesTakeEachStatusTogetherAndReportToTheRoom) {
