@@ -52,16 +52,16 @@ std::string Padded(std::size_t head, std::string_view bytes, std::size_t foot) {
     return std::string(head + bytes.size() + foot, ' ').replace(head, bytes.size(), bytes);
 }
 
+bool ReadStoreAccount(std::string_view bytes) {
+    return StorePages::ParseAndroidAccount(Padded(190'000, bytes, 20'000)) ||
+           StorePages::ParseiOSAccount(Padded(15'000, bytes, 85'000), "https://store");
+}
+
 bool ReadStorePage(std::string_view bytes) {
     const auto lookup = StorePages::ParseiOSLookup(bytes).results;
-    const bool understood[] = {
-        IsRecord(StorePages::ParseAndroidApp(bytes)),
-        std::count_if(lookup.begin(), lookup.end(), IsRecord) > 0,
-        StorePages::ParseAndroidAccount(Padded(189'999, bytes, 19'999)).has_value(),
-        StorePages::ParseiOSAccount(Padded(14'999, bytes, 84'999), "https://store").has_value(),
-        StorePages::ParseVersion(StorePages::FindVersion(bytes).Text).has_value(),
-    };
-    return std::find(std::begin(understood), std::end(understood), true) != std::end(understood);
+    const bool hasResults = std::count_if(lookup.begin(), lookup.end(), IsRecord) > 0;
+    const bool hasVersion = StorePages::ParseVersion(StorePages::FindVersion(bytes).Text).has_value();
+    return IsRecord(StorePages::ParseAndroidApp(bytes)) || hasResults || hasVersion;
 }
 
 bool ReadRateTexts(std::string_view bytes) {
@@ -79,6 +79,7 @@ const std::map<std::string, Reader>& Readers() {
         {"preferences", ReadPreferences},
         {"language_json", ReadLanguage<zrq::TextFormat::JsonSingleRoot, nlohmann::json::exception>},
         {"language_xml", ReadLanguage<zrq::TextFormat::XmlSingleRoot, std::invalid_argument>},
+        {"store_accounts", ReadStoreAccount},
         {"store_pages", ReadStorePage},
         {"rate_texts", ReadRateTexts},
     };

@@ -65,17 +65,18 @@ private:
 
     /// The panel holds to the window's edge, but what stands on the stage must stay where it is.
     void Resize(glm::ivec2 size, const std::function<void()>& frame) {
-        std::vector<std::pair<Ref<RoomObject>, Vec2>> standing;
+        std::vector<std::tuple<Ref<RoomObject>, Ref<Node>, Vec2>> standing;
         for (const auto& thing : FindObjectsOfType<RoomObject>()) {
             if (IsAtRest(*thing) && !IsInPanel(*thing)) {
-                standing.emplace_back(thing, thing->GetNode().Position());
+                standing.emplace_back(thing, thing->GetNode().Parent(), thing->GetNode().Position());
             }
         }
         Screen::SetResolution(size.x, size.y);
         frame();
         frame();  // The layout follows at the end of the first.
-        for (const auto& [thing, place] : standing) {
-            if (thing && IsAtRest(*thing) && glm::distance(thing->GetNode().Position(), place) > 1) {
+        for (const auto& [thing, parent, place] : standing) {
+            const bool wasLeftAlone = thing && IsAtRest(*thing) && thing->GetNode().Parent() == parent;
+            if (wasLeftAlone && glm::distance(thing->GetNode().Position(), place) > 1) {
                 Misplaced.insert(thing->GetName() + " moved with the window");
             }
         }
