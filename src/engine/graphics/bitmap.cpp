@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -26,7 +27,7 @@ void Append(void* bytes, void* data, int size) {
 
 Pixel Pixel::From(Color color) {
     const float alpha = Clamp01(color.A) * 255;
-    const auto channel = [&](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    const auto channel = [&](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * alpha)); };
     return {channel(color.R), channel(color.G), channel(color.B), channel(1)};
 }
 
