@@ -90,6 +90,9 @@ Routine WashClothMgame::Rinse() {
     Tween::Move(toy, Center->Position(), ActionTime).OnComplete({this, [this, toy] { toy->SetParent(Center); }});
     Tween::Scale(toy, toy->LocalScale().x + ClothScaleIncreaseValue, ActionTime);
     co_await Seconds(ActionTime);
+    if (MinigameTimeController::Instance().Finished) {
+        co_return;  // The clock has taken the tools away, and the shower would slide in under the popup.
+    }
 
     PanelController::ActivatePanel(PanelType::ShowerPanel);
     BeginFoamStep(SecondFoamProgressSteps, &WashClothMgame::NextToy);

@@ -168,6 +168,9 @@ TEST_F(ToyGameTest, TheClockMayRunOutBeforeTheShowerComes) {
     }
     SkipTo(0.5f);
     touch();
+    ASSERT_TRUE(PassUntil([] { return Clock().Finished; }));
+    Pass(3);
+    EXPECT_FALSE(PanelController::GetPanel());  // No shower under the popup.
     ExpectCongratulation("FindTraceMinigame");
 }
 
