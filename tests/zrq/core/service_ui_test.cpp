@@ -1,3 +1,4 @@
+#include "engine/assets/enum_names.h"
 #include "engine/audio/audio_source.h"
 #include "engine/system/device.h"
 #include "engine/timing/time.h"
@@ -126,6 +127,50 @@ TEST_F(ServiceUiTest, TheUpdateBoxLeadsToTheStoreOnAndroidAndClosesElsewhere) {
         EXPECT_EQ(WarningPanel::IsShown(), platform == PlatformKind::Android);
     }
     EXPECT_THAT(host->OpenedUrls, ElementsAre(ConstSettings::GetApplicationMarketURL()));
+}
+
+TEST_F(ServiceUiTest, TheFixedBoxesAreWholeAndFitInEveryLanguageOfTheirTables) {
+    UseSettings("available_languages: [English, Arabic, Chinese, French, German, Italian, Polish, Portuguese, Russian, "
+                "Spanish, Japanese]");
+    BootInto("A");
+    const std::function<void()> boxes[]{
+        [] { WarningPanel::ShowPleaseWait(true, false); },
+        [] { WarningPanel::ShowWarningTryLater(true, false).OnAccept({}, true); },
+        [] { WarningPanel::ShowUpdateApplication(); },
+        [this] {
+            auto wait = NetworkReachabilityHandler::WaitAllowLoading();
+            Device::Profile().IsOnline = false;
+            while (wait.Advance() && !WarningPanel::IsShown()) {
+                Step();
+            }
+            Device::Profile().IsOnline = true;
+        },
+        [this] {
+            auto wait = NetworkReachabilityHandler::WaitAllowLoading();
+            NetworkReachabilityHandler::isUseWiFiOnly() = Device::Profile().IsOnCarrierData = true;
+            while (wait.Advance() && !WarningPanel::IsShown()) {
+                Step();
+            }
+            NetworkReachabilityHandler::isUseWiFiOnly() = Device::Profile().IsOnCarrierData = false;
+        },
+    };
+    for (const auto language : Languages::available_languages()) {
+        Languages::SetLanguage(language);
+        for (std::size_t box = 0; box < std::size(boxes); ++box) {
+            boxes[box]();
+            ASSERT_TRUE(WarningPanel::IsShown()) << box;
+            Pass(0.4f);
+            const auto texts = WarningPanel::agent()->GetNode().GetComponentsInChildren<Text>();
+            EXPECT_FALSE(texts.empty());
+            for (const auto& text : texts) {
+                SCOPED_TRACE(EnumName(language) + " " + text->GetText());
+                EXPECT_FALSE(text->GetText().empty() || text->HasMissingGlyph() || text->IsCutOff());
+            }
+            WarningPanel::Hide();
+            Pass(0.6f);
+        }
+    }
+    EXPECT_EQ(BoxesOnScreen(), 0u);
 }
 
 TEST_F(ServiceUiTest, WithoutTheirTemplatesTheBoxesAreHarmless) {
