@@ -16,27 +16,28 @@ namespace {
 
 using View = InterfaceRef<IOrderedView>;
 
-struct ViewNode {
+struct Entry {
     int order;
     View weakVal;
     bool visible = false;  ///< What the view was last told.
+    std::uint64_t id = 0;  ///< What `OrderedViewsManager::ViewNode` knows it by.
 };
 
 /// A view may add and remove views whenever it is called, so no position in the list is kept across a call.
 struct Views {
     Views() { AdsInterop::OnFullscreenAdVisibilityChanged() += &OrderedViewsManager::OnFullscreenAdVisibilityChanged; }
 
-    const ViewNode& topNode() const { return nodes.front(); }
+    const Entry& topNode() const { return nodes.front(); }
 
-    auto Find(const View& view) { return std::ranges::find(nodes, view, &ViewNode::weakVal); }
+    auto Find(const View& view) { return std::ranges::find(nodes, view, &Entry::weakVal); }
 
     void Delete(const View& view) {
-        nodes.remove_if([&](const ViewNode& node) { return node.weakVal == view; });
+        nodes.remove_if([&](const Entry& node) { return node.weakVal == view; });
     }
 
     void DeleteLost() { nodes.remove_if(IsLost); }
 
-    static bool IsLost(const ViewNode& node) {
+    static bool IsLost(const Entry& node) {
         if (!node.weakVal) {
             Log::Warning(
                 fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` "
@@ -48,7 +49,7 @@ struct Views {
     }
 
     /// A view that throws is unregistered.
-    void TryVisibilityChange(ViewNode& node, bool visible) {
+    void TryVisibilityChange(Entry& node, bool visible) {
         node.visible = visible;
         const View view = node.weakVal;
         if (!Utils::Try("Ordered View", [&] { view.Get()->OnVisibilityChanged(visible); })) {
@@ -58,7 +59,7 @@ struct Views {
 
     /// Tells the views, from the top down, whose visibility is no longer right.
     void Refresh() {
-        const auto isWrong = [this](const ViewNode& node) {
+        const auto isWrong = [this](const Entry& node) {
             return node.visible != (global_visible && node.order == topNode().order);
         };
         while (true) {
@@ -72,7 +73,24 @@ struct Views {
     }
 
     bool global_visible = !AdsInterop::isFullscreenAdVisible();
-    std::list<ViewNode> nodes;  ///< From the highest order down; among equals, the newest first.
+    std::list<Entry> nodes;  ///< From the highest order down; among equals, the newest first.
+    std::uint64_t lastId = 0;
+
+    /// Null when it has left the list.
+    const Entry* FindId(std::uint64_t id) const {
+        const auto entry = std::ranges::find(nodes, id, &Entry::id);
+        return id == 0 || entry == nodes.end() ? nullptr : &*entry;
+    }
+
+    /// The id of the neighbour `step` places further down (-1 is up), or 0.
+    std::uint64_t Neighbour(std::uint64_t id, int step) const {
+        auto entry = std::ranges::find(nodes, id, &Entry::id);
+        if (id == 0 || entry == nodes.end() || (step < 0 && entry == nodes.begin())) {
+            return 0;
+        }
+        std::advance(entry, step);
+        return entry == nodes.end() ? 0 : entry->id;
+    }
 };
 
 }  // namespace
@@ -98,9 +116,9 @@ void OrderedViewsManager::AddView(View view, int order) {
     }
 
     const int effective = order == 0 ? GetNextOrder() : order;
-    const auto below = std::ranges::find_if(nodes, [&](const ViewNode& node) { return node.order <= effective; });
+    const auto below = std::ranges::find_if(nodes, [&](const Entry& node) { return node.order <= effective; });
     const bool isTop = below == nodes.begin();
-    ViewNode& added = *nodes.insert(below, {effective, view});
+    Entry& added = *nodes.insert(below, {effective, view, false, ++views.lastId});
     if (!isTop) {
         Log::Info(fmt::format(
             "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
@@ -135,6 +153,43 @@ bool OrderedViewsManager::IsVisibilityAny() {
 int OrderedViewsManager::GetNextOrder() {
     const auto& views = RunState<Views>();
     return views.nodes.empty() ? 1 : std::min(views.topNode().order, std::numeric_limits<int>::max() - 1) + 1;
+}
+
+OrderedViewsManager::ViewNode OrderedViewsManager::last() {
+    const auto& nodes = RunState<Views>().nodes;
+    return ViewNode(nodes.empty() ? 0 : nodes.front().id);
+}
+
+OrderedViewsManager::ViewNode OrderedViewsManager::first() {
+    const auto& nodes = RunState<Views>().nodes;
+    return ViewNode(nodes.empty() ? 0 : nodes.back().id);
+}
+
+OrderedViewsManager::ViewNode::operator bool() const {
+    return RunState<Views>().FindId(m_Id) != nullptr;
+}
+
+int OrderedViewsManager::ViewNode::order() const {
+    const Entry* entry = RunState<Views>().FindId(m_Id);
+    return entry ? entry->order : 0;
+}
+
+bool OrderedViewsManager::ViewNode::visible() const {
+    const Entry* entry = RunState<Views>().FindId(m_Id);
+    return entry && entry->visible;
+}
+
+View OrderedViewsManager::ViewNode::value() const {
+    const Entry* entry = RunState<Views>().FindId(m_Id);
+    return entry ? entry->weakVal : View();
+}
+
+OrderedViewsManager::ViewNode OrderedViewsManager::ViewNode::up() const {
+    return ViewNode(RunState<Views>().Neighbour(m_Id, -1));
+}
+
+OrderedViewsManager::ViewNode OrderedViewsManager::ViewNode::down() const {
+    return ViewNode(RunState<Views>().Neighbour(m_Id, 1));
 }
 
 void OrderedSceneObject::OnVisibilityChanged(bool visible) {

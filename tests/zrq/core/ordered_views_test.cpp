@@ -1,5 +1,7 @@
 #include "zrq/core/ordered_views.h"
 
+#include <limits>
+
 #include "engine/assets/registry.h"
 #include "zrq/basement/ads_interop.h"
 #include "zrq/framework_test.h"
@@ -28,6 +30,23 @@ protected:
 
     void SetUp() override { BootInto("A"); }
 
+    /// Each view's name, order and "+" when it shows, from the top down; walked from both ends.
+    static std::string Stack() {
+        const auto describe = [](const Manager::ViewNode& node) {
+            const auto* view = dynamic_cast<const View*>(node.value().Get());
+            return (view ? view->Name : "lost") + std::to_string(node.order()) + (node.visible() ? "+ " : " ");
+        };
+        std::string fromTop, fromBottom;
+        for (auto node = Manager::last(); node; node = node.down()) {
+            fromTop += describe(node);
+        }
+        for (auto node = Manager::first(); node; node = node.Next()) {
+            fromBottom.insert(0, describe(node));
+        }
+        EXPECT_EQ(fromTop, fromBottom);
+        return fromTop;
+    }
+
     View A{*this, "a"}, B{*this, "b"}, C{*this, "c"};
 };
 
@@ -47,6 +66,32 @@ TEST_F(OrderedViews, OnlyTheHighestOrderShowsAndOnlyChangesAreTold) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
     Manager::AddView(&C, 1);
     EXPECT_THAT(TakeCalls(), ElementsAre("+a", "-c"));
+}
+
+TEST_F(OrderedViews, TheListRunsDownByOrderWithBothEndsAtHand) {
+    EXPECT_FALSE(Manager::last() || Manager::first());
+    Manager::AddView(&A);
+    Manager::AddView(&B, std::numeric_limits<int>::min());
+    Manager::AddView(&C);
+    EXPECT_EQ(Stack(), "c2+ a1 b-2147483648 ");
+    const auto bottom = Manager::first();
+    EXPECT_TRUE(bottom == &B);
+    EXPECT_FALSE(bottom.down() || Manager::last().up());
+
+    Manager::RemoveView(&C);
+    Manager::RemoveView(&B);
+    EXPECT_FALSE(bottom) << "a node that has left reads as empty";
+    EXPECT_EQ(Stack(), "a1+ ");
+    Manager::AddView(&C, 1);
+    Manager::AddView(&B, -3);
+    EXPECT_EQ(Stack(), "c1+ a1+ b-3 ");
+
+    auto lost = std::make_unique<View>(*this, "gone");
+    Manager::AddView(lost.get(), -3);
+    lost.reset();
+    EXPECT_EQ(Stack(), "c1+ a1+ lost-3 b-3 ");
+    Manager::RemoveView(&A);
+    EXPECT_EQ(Stack(), "c1+ b-3 ");
 }
 
 TEST_F(OrderedViews, AnAdvertisementHidesThemAll) {
