@@ -130,8 +130,9 @@ TEST_F(ServiceUiTest, TheUpdateBoxLeadsToTheStoreOnAndroidAndClosesElsewhere) {
 }
 
 TEST_F(ServiceUiTest, TheFixedBoxesAreWholeAndFitInEveryLanguageOfTheirTables) {
-    UseSettings("available_languages: [English, Arabic, Chinese, French, German, Italian, Polish, Portuguese, Russian, "
-                "Spanish, Japanese]");
+    UseSettings(
+        "available_languages: [English, Arabic, Chinese, French, German, Italian, Polish, Portuguese, Russian, "
+        "Spanish, Japanese]");
     BootInto("A");
     const std::function<void()> boxes[]{
         [] { WarningPanel::ShowPleaseWait(true, false); },
