@@ -51,7 +51,10 @@ TEST(LaundryPlaythrough, ByMachine) {
 }
 
 TEST(LaundryPlaythrough, AClumsyChildFinishes) {
-    PlayThrough("Loundry", 3, ChildKind::clumsy);
+    const Report report = PlayThrough("Loundry", 3, ChildKind::clumsy);
+
+    // Once, when she is dressed: that step's picture shows her in all her clothes.
+    EXPECT_EQ(std::ranges::count(report.Steps, "look at Yorla dressed"), 1);
 }
 
 }  // namespace

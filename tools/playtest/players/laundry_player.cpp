@@ -9,6 +9,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/scenes/laundry/bowl_game_controller.h"
 #include "game/scenes/laundry/bubble_spawner.h"
+#include "game/scenes/laundry/dress_constructor.h"
 #include "game/scenes/laundry/dress_controller.h"
 #include "game/scenes/laundry/fill_water_controller.h"
 #include "game/scenes/laundry/give_stuff_controller.h"
@@ -124,6 +125,8 @@ void HandleClothes(Child& child) {
         MoveCloth(child, *child.Pick(ready));
     } else if (!all.empty() && child.Blunders(0.1f)) {
         TugAt(child, child.Pick(all));
+    } else if (all.empty() && StageOf<YorlaTakeController>().DressConstructor->Yorla->GetNode().IsActiveInHierarchy()) {
+        child.At("look at Yorla dressed");  // A step of its own, so that a picture shows her in all her clothes.
     }
 }
 
