@@ -158,7 +158,8 @@ TEST_F(Popups, TheParentCheckLetsOnlyTheRightAnswerThrough) {
 
 TEST_F(Popups, EveryFlagGivesTextsThatAreCompleteAndFit) {
     Enter("Consent");
-    for (const auto type : {TPopupType::Congrats, TPopupType::ParentCheck, TPopupType::NoConnection}) {
+    for (const auto type :
+         {TPopupType::Congrats, TPopupType::ParentCheck, TPopupType::NoConnection, TPopupType::Voter}) {
         Open(type);
     }
     const auto flags = Open(TPopupType::Settings).As<SettingsPopup>()->Languages;
