@@ -72,6 +72,21 @@ TEST_F(Sound, EveryIdIsAudibleInEveryLanguage) {
             SoundManager::Instance().VoiceSource->Stop();
             Running->Step(10);  // Long enough for the same effect to play again.
         }
+        // An id draws among several clips, praise among six: each of them must be heard, not only the one drawn.
+        auto& voice = *SoundManager::Instance().VoiceSource;
+        for (const auto& line : SoundManager::Instance().GameSoundsInfo->GetLanguageInfo(language->GetName())->Sounds) {
+            voice.SetClip(line.Clip);
+            voice.Play();
+            EXPECT_GT(speakers.Loudness(*Running, 0.3f), Audible) << line.Clip->GetPath();
+            voice.Stop();
+        }
+        TakeHeard();
+    }
+    auto& effects = *SoundManager::Instance().SfxSource;
+    for (const auto& effect : SoundManager::Instance().GameSoundsInfo->Sfx) {
+        effects.PlayOneShot(effect.Clip);
+        EXPECT_GT(speakers.Loudness(*Running, 0.3f), Audible) << effect.Clip->GetPath();
+        effects.Stop();
     }
 }
 
