@@ -115,7 +115,7 @@ void TipsController::OnSceneLoaded(const Scene&, LoadMode mode) {
     layer->SetAnchoredPosition({});
     layer->SetLocalScale(1);
     _tipCore = layer->GetComponent<TipCore>();
-    Shining = Node::FindWithTag(ShiningTag);
+    Shining = ShiningRect = Node::FindWithTag(ShiningTag);
     BlinkParent = Node::FindWithTag(BlinkTag);
     SetShining(false);
 }
@@ -305,7 +305,7 @@ void TipsController::SetShining(bool show, Vec2 position) {
     if (Shining) {
         Shining->SetActive(show);
         if (show) {
-            Shining->SetPosition(position);
+            ShiningRect->SetPosition(position);
         }
     }
 }

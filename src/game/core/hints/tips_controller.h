@@ -90,7 +90,8 @@ public:
 
     std::shared_ptr<Template> TipCorePrefab;
     Ref<Node> BlinkParent;
-    Ref<Node> Shining;
+    Ref<Node> Shining;      ///< The mark at the place where the hint leads,
+    Ref<Node> ShiningRect;  ///< and the rect that is moved there: the same node.
 
 private:
     void OnSceneLoaded(const Scene& scene, LoadMode mode);
@@ -116,7 +117,7 @@ private:
     Ref<Node> m_Subject;  ///< What the hint is about, and
     Ref<Node> m_Target;   ///< where that is to go: for tools that watch the game.
 
-    BOOST_DESCRIBE_CLASS(TipsController, (Component), (TipCorePrefab, BlinkParent, Shining), (),
+    BOOST_DESCRIBE_CLASS(TipsController, (Component), (TipCorePrefab, BlinkParent, Shining, ShiningRect), (),
                          (_tipActive, _newGhostObject, _status, _tipAppearTime, m_BlinkImage, m_Subject, m_Target))
 };
 
