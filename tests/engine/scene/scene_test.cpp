@@ -1,4 +1,5 @@
 #include "engine/assets/registry.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/run_state.h"
 #include "support/engine_test.h"
@@ -93,6 +94,23 @@ TEST_F(Scenes, DestroyingInTheMiddleOfAnUpdateHarmsNobody) {
     Node::Create("Heir")->AddComponent<Witness>();
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
+}
+
+TEST_F(Scenes, ACopyWakesBeforeItIsHandedOverAndStartsInTheNextFrame) {
+    BootTwo();
+    NodeAt("B").SetActive(false);
+    TakeDiary();
+
+    Instantiate(NodeAt("A"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("A(Clone) wakes", "A(Clone) on"));
+    const Ref<Node> asleep = Instantiate(NodeAt("B"));
+    EXPECT_THAT(TakeDiary(), ElementsAre()) << "an inactive copy waits until it is switched on";
+
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("A(Clone) starts"));
+    asleep->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("B(Clone) wakes", "B(Clone) on", "B(Clone) starts"));
 }
 
 TEST_F(Scenes, ListenersAreRemovedByMethodAndDroppedWithTheirOwner) {
