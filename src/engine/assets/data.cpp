@@ -95,6 +95,25 @@ private:
     std::map<YAML::anchor_t, Data> m_Anchors;
 };
 
+/// The parser's words for the slips that are easy to make by hand, put as what it expected.
+std::string SyntaxProblem(const std::string& message) {
+    namespace Says = YAML::ErrorMsg;
+    static const std::map<std::string, std::string> plain{
+        {Says::FLOW_END, "expected no ']' or '}' here: it closes nothing, or not the last '[' or '{'"},
+        {Says::END_OF_SEQ_FLOW, "expected a ']' to close a list, or a quote to close a text"},
+        {Says::END_OF_MAP_FLOW, "expected a '}' to close a map, or a quote to close a text"},
+        {Says::END_OF_MAP, "expected the keys of a map to line up"},
+        {Says::END_OF_SEQ, "expected the items of a list to line up"},
+        {Says::TAB_IN_INDENTATION, "expected spaces before the text, not a tab"},
+        {Says::MAP_VALUE,
+         "expected one 'key: value' to a line, lined up with the keys above; a text with ': ' needs quotes"},
+        {Says::BLOCK_ENTRY, "expected '- ' only where a list goes"},
+        {Says::EOF_IN_SCALAR, "expected a quote to close a text"},
+    };
+    const auto found = plain.find(message);
+    return found == plain.end() ? message : found->second;
+}
+
 template <class Number>
 Number ReadNumber(const Data& data, const char* expected) {
     Number number{};
@@ -114,7 +133,7 @@ Data Data::Parse(const std::string& yaml, const std::string& file) {
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, SyntaxProblem(error.msg)));
     }
     return std::move(builder.Result);
 }

@@ -122,7 +122,12 @@ TEST_F(Loading, FaultsNameTheFileAndLine) {
         {"components: [Cat: {OnCall: Bark}]", "Test.yaml:3: the target has no method 'Bark'"},
         {"rect: {size: [1, 2, 3]}", "Test.yaml:3: expected [x, y]"},
         {"tag: $(what)", "Test.yaml:3: unknown variable"},
-        {"tag: a: b", "Test.yaml:3: "},
+        {"tag: a: b", "Test.yaml:3: expected one 'key: value' to a line"},
+        {"components: [Cat: {age: 2]", "Test.yaml:3: expected no ']' or '}' here"},
+        {"components: [Cat: {age: 2}", "Test.yaml:3: expected a ']' to close a list"},
+        {"components: [Cat: {Mood: \"Calm}]", "Test.yaml:3: expected a quote to close a text"},
+        {"\tname: Rex", "Test.yaml:3: expected spaces before the text, not a tab"},
+        {"- Rex", "Test.yaml:3: expected the keys of a map to line up"},
         {"extends: loop", "loop.yaml:3: 'loop' extends itself"},
     };
     for (const auto& [line, error] : cases) {
