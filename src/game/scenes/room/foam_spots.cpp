@@ -108,6 +108,17 @@ Ref<Bubble> DirtSpotController::CheckTrigger(Collider& other, bool grow) {
     return BubbleOf(other);
 }
 
+ColliderList DirtSpotController::ReadyUnder(const Collider& tool) const {
+    ColliderList ready;
+    for (const auto& target : _spotColliders) {
+        if (target->IsActiveAndEnabled() && std::ranges::find(_targetList, target) != _targetList.end() &&
+            !BubbleOf(*target).IsGrowing() && tool.Overlaps(*target)) {
+            ready.push_back(target);
+        }
+    }
+    return ready;
+}
+
 void DirtSpotController::BubbleCollide(Collider& collider, bool grow) {
     if (!std::exchange(_soundPlayed, true)) {
         SoundManager::PlaySound(SoundConstants::SpongeActionConst);
@@ -185,6 +196,19 @@ void FoamTool::OnBeginDrag(const PointerEvent& event) {
     PassEnd(*Spots()) += {this, &PanelObject::Finished};
     if (Status == ObjectStatus::Dragged || Status == ObjectStatus::Active) {
         ProgressController::Instance().SetCircle(true);
+    }
+}
+
+void FoamTool::OnDrag(const PointerEvent& event) {
+    PanelObject::OnDrag(event);
+    // Rubbed on foam that it already lies on, the tool goes on working it, as it would by leaving and coming back:
+    // a child scrubs in small circles on one bubble rather than in strokes that leave the foam each time.
+    const auto spots = Spots();
+    const auto tool = GetComponent<Collider>();
+    if (Status == ObjectStatus::Dragged && spots && tool) {
+        for (const auto& bubble : spots->ReadyUnder(*tool)) {
+            OnTriggerEnter(*bubble);
+        }
     }
 }
 

@@ -18,6 +18,8 @@ public:
     /// Takes a step, unless the last is still under way, and tells whether there are more to take.
     bool Grow(bool bigger);
     void SetBig();
+    /// A step is under way, and no contact counts until it ends.
+    bool IsGrowing() const { return _blocked; }
 
     bool Finish = false;  ///< Wiped away.
     float Step = 0;       ///< How many steps there are from nothing to full size.
@@ -62,6 +64,8 @@ public:
 
     /// Sprays or wipes the collider's bubble, and returns it. None if the collider is no target at present.
     Ref<Bubble> CheckTrigger(Collider& other, bool grow);
+    /// The targets that the tool lies on and whose bubbles could take a step now.
+    ColliderList ReadyUnder(const Collider& tool) const;
 
     Event<> SoapCompleteEvent;
     Event<> CleanCompleteEvent;
@@ -92,6 +96,7 @@ private:
 class FoamTool : public PanelObject, public TriggerHandler {
 public:
     void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
 private:

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/graphics/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -177,6 +179,21 @@ protected:
         PanelController::ReturnPanel();
     }
 
+    /// Takes a tool of the pass, puts its working end on the bubble and scrubs there in small circles that never leave
+    /// it, for two seconds.
+    void Scrub(const Bubble& bubble) {
+        const auto tool = Child.GrabFromPanel();
+        ASSERT_TRUE(tool);
+        Child.CarryTo(bubble.GetNode(), {}, tool->GetNode());
+        const Vec2 middle = Hand.Position();
+        for (int frame = 0; frame < 2 * playtest::Session::FramesPerSecond; ++frame) {
+            const float turn = 2 * std::numbers::pi_v<float> * static_cast<float>(frame) / 24;
+            Hand.Approach(middle + playtest::Pixels(10) * Vec2(std::cos(turn), std::sin(turn)));
+            Hand.NextFrame();
+        }
+        Child.LetGo();
+    }
+
     static bool IsSoaking() { return Room().DirtSpotController->Timer->IsActiveSelf(); }
 
     std::vector<Ref<Bubble>> Bubbles;
@@ -214,6 +231,19 @@ TEST_F(FoamTest, EachPassEndsAtTheNineteenthBubbleAndTheHintNeverShowsAWipedOne)
     Treat(18, 24, false);
     EXPECT_EQ(Room().CurrentPhase(), RoomController::Phase::Completed);
     EXPECT_EQ(Rewards(), 1);
+}
+
+TEST_F(FoamTest, ScrubbingOnOneBubbleFillsItAndThenWipesItAway) {
+    PlayUntilPanel("SprayPanel");
+    const Bubble& bubble = *Bubbles[0];
+    Scrub(bubble);
+    EXPECT_FALSE(bubble.Collider->IsEnabled());
+    EXPECT_NEAR(bubble.ImageRect->LocalScale().x, 1, 0.001f);
+
+    Spray();
+    PlayUntilPanel("SpongePanel");
+    Scrub(bubble);
+    EXPECT_TRUE(bubble.Finish);
 }
 
 TEST_F(FoamTest, APauseWhileTheFoamSoaksLeavesTheSpongeItsHints) {
