@@ -50,10 +50,11 @@ void GiveStuffController::GiveStuff() {
         return;
     }
     cloth->SetScale(LoundryCloth::ClothScale::Normal);
-    if (HasMoreThanBoots()) {
-        TipsController::ChangeMechanics(cloth, Device().ClothPlace);
-    } else {
+    // A tap does nothing for a cloth, which must be carried into the device; only the boots are zoomed by a tap.
+    if (next.ClothType == ClothType::Boots) {
         TipsController::ChangeMechanics(cloth->GetNode());
+    } else {
+        TipsController::ChangeMechanics(cloth, Device().ClothPlace);
     }
     _givenCloth.push_back(cloth);
 }

@@ -11,6 +11,7 @@
 #include "game/core/hints/tips_controller.h"
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
+#include "game/core/settings.h"
 #include "game/modules.h"
 #include "game/scenes/laundry/bubble_spawner.h"
 #include "game/scenes/laundry/clean_boots_controller.h"
@@ -106,20 +107,25 @@ protected:
         AwaitPanel("SoapPanel");
     }
 
-    WashBase& LoadMachine() {
+    /// `beforeEach` sees each cloth as it is handed.
+    WashBase& LoadMachine(const std::function<void(LoundryCloth&)>& beforeEach = {}) {
         Choose("PinkMachine");
         Fetch("WaterPanel", "MachineArea");
         Fetch("PowderPanel", "MachineArea");
         for (int i = 0; i < 3; ++i) {
-            PutInNextCloth();
+            const auto cloth = AwaitCloth();
+            if (beforeEach) {
+                beforeEach(*cloth);
+            }
+            Drag(cloth->GetNode(), *Device().ClothPlace);
         }
         Await("the close-up", [] { return !FindObjectsOfType<WashBase>().empty(); });
         Step();
         return *FindObjectsOfType<WashBase>().front();
     }
 
-    void WashByMachine() {
-        const WashBase& closeUp = LoadMachine();
+    void WashByMachine(const std::function<void(LoundryCloth&)>& beforeEach = {}) {
+        const WashBase& closeUp = LoadMachine(beforeEach);
         Tap(closeUp.ModeButton->GetNode());
         Tap(closeUp.ReadyButton->GetNode());
         for (int i = 0; i < 3; ++i) {
@@ -150,6 +156,18 @@ protected:
             Work(Stage<CleanBootsController>(), stage);
         }
         Await("the clock", [] { return Shows("DryingClock"); });
+    }
+
+    /// Where the idle hint's finger comes down, and where it has gone once it had time to fly.
+    std::pair<Vec2, Vec2> AwaitHintPath() {
+        const auto finger = [] { return FindObjectsOfType<TipThumb>().front()->GetNode().Position(); };
+        Await("the hint", [] {
+            const auto fingers = FindObjectsOfType<TipThumb>();
+            return !fingers.empty() && fingers[0]->GetNode().IsActiveInHierarchy();
+        });
+        const Vec2 from = finger();
+        Pass(GlobalSettings::Current().TipFlySpeed + 0.1f);
+        return {from, finger()};
     }
 
     /// As if another finger had brought it there.
@@ -431,6 +449,31 @@ TEST_F(LaundryTest, AnIdleChildIsShownWhereEachShowerItemGoesAndThenTheClothes) 
         Fetch(panel, "Reach");
     }
     awaitHint("the clothes", Laundry().DryingCloth.front()->GetNode(), NodeAt("Clean"));
+}
+
+// A tap on a cloth does nothing: each, the last before the boots too, must be carried into the device.
+TEST_F(LaundryTest, TheHintCarriesEachClothIntoTheBowl) {
+    Stage<GiveStuffController>().GiveStuffSequence = {{ClothType::Shirt, true}, {ClothType::Boots}};
+    Choose("Bowl");
+    Fetch("WaterPanel", "BowlArea");
+    const auto shirt = AwaitCloth();
+    const auto [from, to] = AwaitHintPath();
+    EXPECT_LT(glm::distance(from, shirt->GetNode().Position()), 0.3f);
+    EXPECT_LT(glm::distance(to, Device().ClothPlace->Position()), 0.3f);
+}
+
+TEST_F(LaundryTest, TheHintCarriesEachClothIntoTheMachineAndTapsTheBoots) {
+    WashByMachine([&](LoundryCloth& cloth) {
+        SCOPED_TRACE(EnumName(cloth.ClothType));
+        const auto [from, to] = AwaitHintPath();
+        EXPECT_LT(glm::distance(from, cloth.GetNode().Position()), 0.3f);
+        EXPECT_LT(glm::distance(to, Device().ClothPlace->Position()), 0.3f);
+    });
+    const auto boots = AwaitCloth();
+    ASSERT_EQ(boots->ClothType, ClothType::Boots);
+    const auto [from, to] = AwaitHintPath();
+    EXPECT_LT(glm::distance(from, boots->GetNode().Position()), 0.3f);
+    EXPECT_LT(glm::distance(to, boots->GetNode().Position()), 0.3f);
 }
 
 TEST_F(LaundryTest, SteamEndsItsRiseAndComesBackAfterAPop) {
