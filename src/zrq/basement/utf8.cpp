@@ -13,14 +13,16 @@ bool BeginsCharacter(char byte) {
 
 }  // namespace
 
-bool Utf8::IsValid(std::string_view text) {
+std::string Utf8::Decode(std::string_view text) {
+    constexpr std::string_view Replacement = "\uFFFD";
+    std::string decoded;
+    decoded.reserve(text.size());
     while (!text.empty()) {
-        const bool isReplacement = text.starts_with("\uFFFD");
-        if (engine::TakeCharacter(text) == engine::ReplacementCharacter && !isReplacement) {
-            return false;
-        }
+        const std::string_view before = text;
+        const bool isReplacement = engine::TakeCharacter(text) == engine::ReplacementCharacter;
+        decoded += isReplacement ? Replacement : before.substr(0, before.size() - text.size());
     }
-    return true;
+    return decoded;
 }
 
 std::size_t Utf8::Length(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zrq {
@@ -7,7 +8,8 @@ namespace zrq {
 /// For limits that count characters rather than bytes, and for text from outside.
 class Utf8 {
 public:
-    static bool IsValid(std::string_view text);
+    /// The text with each invalid sequence replaced by U+FFFD, so that one bad byte spoils no more than itself.
+    static std::string Decode(std::string_view text);
     static std::size_t Length(std::string_view text);
     /// The first `count` characters, or all if there are fewer.
     static std::string_view Prefix(std::string_view text, std::size_t count);

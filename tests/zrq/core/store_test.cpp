@@ -54,7 +54,7 @@ TEST(StorePages, ADescriptionIsCutByCharactersAndALongPageToItsMiddle) {
     EXPECT_TRUE(StorePages::ParseAndroidApp(page.replace(230'000, AppPage("1.0").size(), AppPage("1.0"))));
 }
 
-TEST(StorePages, APageThatIsCutOffOrNoUtf8NeverGivesHalfAValue) {
+TEST(StorePages, APageThatIsCutOffNeverGivesHalfAValue) {
     const std::string page = AppPage("1.2.5");
     for (std::size_t length = 0; length <= page.size(); ++length) {
         const std::vector<char> bytes(page.begin(), page.begin() + static_cast<long>(length));
@@ -67,11 +67,30 @@ TEST(StorePages, APageThatIsCutOffOrNoUtf8NeverGivesHalfAValue) {
         EXPECT_THAT(StorePages::FindVersion(cut).Text, testing::AnyOf("", "1.2.5"));
         EXPECT_FALSE(StorePages::ParseAndroidAccount(cut) || StorePages::ParseiOSAccount(cut, "root"));
     }
-    EXPECT_FALSE(StorePages::ParseAndroidApp(AppPage("1.2.5", "\xff")));
-    for (const std::string& lookup :
-         {std::string(R"({"results": []})"), std::string(R"({"results": [7]})"),
-          std::string("{\"results\": [{\"trackName\": \"\xff\"}]}"), R"({"results": )" + std::string(100'000, '[')}) {
+    for (const std::string& lookup : {std::string(R"({"results": []})"), std::string(R"({"results": [7]})"),
+                                      R"({"results": )" + std::string(100'000, '[')}) {
         EXPECT_TRUE(StorePages::ParseiOSLookup(lookup).results.empty());
+    }
+}
+
+// Pages come from outside, and a stray byte that is not UTF-8 must not hide what the rest says.
+TEST(StorePages, ABadByteSpoilsOnlyItself) {
+    for (const std::string bad : {"\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xf8\x88\x80\x80\x80", "\xc0\xaf"}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        const auto record = StorePages::ParseAndroidApp(bad + AppPage("1.2.5", "Tidy " + bad + "up"));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->name(), "Foxs room");
+        EXPECT_THAT(record->description,
+                    testing::AllOf(testing::StartsWith("Tidy \uFFFD"), testing::EndsWith("\uFFFDup")));
+        EXPECT_EQ(record->version, "1.2.5");
+        EXPECT_EQ(StorePages::FindVersion(AppPage("1.2.5", bad)).Text, "1.2.5");
+
+        const auto lookup = StorePages::ParseiOSLookup(R"({"results": [{"trackName": "Fox)" + bad + "\"}]}");
+        ASSERT_EQ(lookup.results.size(), 1u);
+        EXPECT_THAT(lookup.results[0].name(), testing::StartsWith("Fox\uFFFD"));
+
+        const std::string link = R"(<a href="/store/apps/details?id=toys">)";
+        EXPECT_EQ(StorePages::ParseAndroidAccount(Filler(190'000) + bad + link + bad + Filler(20'000)), "toys");
     }
 }
 
@@ -236,7 +255,7 @@ TEST_F(VersionCheck, APageEitherChangesOrKeepsOrForgetsTheKnownUpdate) {
         {{AppPage("1.2.10")}, "1.2.5"},
         {{marker + "b>1.3.0<"}, "1.2.5"},
         {{marker + Filler(119) + ">1.3.0<"}, "1.2.5"},
-        {{AppPage("1.3.0", "\xc3")}, "1.2.5"},
+        {{AppPage("1.3.0", "\xc3")}, "1.3.0"},
         {{AppPage("1.2.4")}, ""},
         {{AppPage("2beta")}, ""},
         {{AppPage("Varies")}, ""},

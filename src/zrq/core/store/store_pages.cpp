@@ -125,8 +125,9 @@ std::string_view StorePages::AndroidAppText(std::string_view page) {
 }
 
 std::optional<ApplicationInfo> StorePages::ParseAndroidApp(std::string_view page, ApplicationInfo info) {
-    Scanner scanner(AndroidAppText(page));
-    if (!Utf8::IsValid(scanner.Rest()) || !scanner.SkipFirst("<img src=\"")) {
+    const std::string text = Utf8::Decode(AndroidAppText(page));
+    Scanner scanner(text);
+    if (!scanner.SkipFirst("<img src=\"")) {
         return std::nullopt;
     }
     info.artworkUrl100 = scanner.Until("\"");
@@ -151,7 +152,7 @@ std::optional<ApplicationInfo> StorePages::ParseAndroidApp(std::string_view page
 
 ApplicationInfoLoader::AppiOSLookup StorePages::ParseiOSLookup(std::string_view page) {
     try {
-        const json answer = json::parse(page);
+        const json answer = json::parse(Utf8::Decode(page));
         ApplicationInfoLoader::AppiOSLookup lookup;
         for (const json& result : answer.at("results").get_ref<const json::array_t&>()) {
             lookup.results.push_back(ToRecord(result));
@@ -163,15 +164,16 @@ ApplicationInfoLoader::AppiOSLookup StorePages::ParseiOSLookup(std::string_view 
 }
 
 std::optional<std::string> StorePages::ParseAndroidAccount(std::string_view page) {
-    Scanner scanner(Middle(page, 190'000, 20'000));
-    const bool isFound = Utf8::IsValid(scanner.Rest()) && scanner.SkipFirst("<a href=\"/store/apps/details?id=");
+    const std::string text = Utf8::Decode(Middle(page, 190'000, 20'000));
+    Scanner scanner(text);
+    const bool isFound = scanner.SkipFirst("<a href=\"/store/apps/details?id=");
     return isFound ? IdUntil(scanner, "\"") : std::nullopt;
 }
 
 std::optional<std::string> StorePages::ParseiOSAccount(std::string_view page, const std::string& storeRoot) {
-    Scanner scanner(Middle(page, 15'000, 85'000));
-    const bool isFound = Utf8::IsValid(scanner.Rest()) && scanner.SkipFirst(storeRoot + "/us/app/") &&
-                         scanner.Skip({"&quot;targetId&quot;:&quot;"});
+    const std::string text = Utf8::Decode(Middle(page, 15'000, 85'000));
+    Scanner scanner(text);
+    const bool isFound = scanner.SkipFirst(storeRoot + "/us/app/") && scanner.Skip({"&quot;targetId&quot;:&quot;"});
     return isFound ? IdUntil(scanner, "&quot;") : std::nullopt;
 }
 
@@ -179,10 +181,8 @@ StorePages::VersionNote StorePages::FindVersion(std::string_view page) {
     using enum VersionNote::Kind;
     constexpr std::size_t windowLength = 120;
 
-    Scanner scanner(page);
-    if (!Utf8::IsValid(page)) {
-        return {Unreadable};
-    }
+    const std::string text = Utf8::Decode(page);
+    Scanner scanner(text);
     if (!scanner.SkipFirst(VersionMarker)) {
         return {NoMarker};
     }

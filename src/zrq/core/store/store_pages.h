@@ -7,8 +7,8 @@
 
 namespace zrq {
 
-/// Reads what the stores send. These functions take any bytes and need no running engine; a page that is too short,
-/// cut off or not UTF-8 gives nothing.
+/// Reads what the stores send. These functions take any bytes and need no running engine; a page that is too short or
+/// cut off gives nothing. Bytes that are not UTF-8 are read as U+FFFD, so only what is looked for decides.
 class StorePages {
 public:
     /// Major, minor, build and revision.
@@ -19,7 +19,7 @@ public:
         enum class Kind {
             NoMarker,
             NoNumber,    ///< The marker is there, but no version follows it.
-            Unreadable,  ///< Cut off, or not UTF-8.
+            Unreadable,  ///< Cut off.
             Found,
         };
 
