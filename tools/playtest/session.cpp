@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/system/application.h"
 #include "game/modules.h"
+#include "game/shell/rate/rate_me_module.h"
 #include "platform/headless/headless.h"
 #include "playtest/dump.h"
 #include "zrq/core/scenes/scene_loader_base.h"
@@ -146,8 +147,10 @@ std::string Session::Dump() {
 
 void Session::Hear(const LogMessage& message) {
     const bool isError = message.Type == LogType::Error || message.Type == LogType::Exception;
-    // Any double tap asks for a second switch, and no harm comes of it.
-    if (isError && !message.Text.ends_with(zrq::SceneLoaderBase::second_switch_error)) {
+    // Any double tap asks for a second switch, and no harm comes of it; and a desktop has no store to rate the game in.
+    const bool isExpected = message.Text.ends_with(zrq::SceneLoaderBase::second_switch_error) ||
+                            message.Text == game::RateMeModule::no_store_error;
+    if (isError && !isExpected) {
         m_Errors.push_back(message.Trace.empty() ? message.Text : message.Text + " (" + message.Trace + ")");
     }
 }

@@ -200,6 +200,7 @@ TEST_F(RateDialogue, TheParentsHeartLeadsThroughTheVoterPopupToTheStore) {
         EXPECT_EQ(OpenPopups(), 0u);
     }
     EXPECT_THAT(System->OpenedUrls, ElementsAre(HasSubstr("https://ios-store.example.com/app/id1000000002")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(RateMeModule::no_store_error)) << "a desktop has no store page";
 }
 
 }  // namespace

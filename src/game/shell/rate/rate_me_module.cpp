@@ -161,9 +161,7 @@ void RateMeModule::PlaySound(bool play) {
 void RateMeModule::RateApplication() {
     const std::string url = zrq::ConstSettings::GetApplicationMarketURL();
     if (url.size() < 2) {
-        // A desktop has no store, so nothing is amiss there.
-        const bool isDesktop = Application::GetPlatform() == PlatformKind::Desktop;
-        Log::Write(isDesktop ? LogType::Warning : LogType::Error, "RateMeDialogue: package_name is empty");
+        Log::Error(no_store_error);
         return;
     }
     Log::Info("RateMeDialogue: open URL=" + url);

@@ -30,6 +30,8 @@ public:
     static constexpr int negative_limit = 2;
     static constexpr int closed_limit = 3;
     static constexpr const char* clip_prefix = "rateme";
+    /// Logged when there is no store page to open, as on a desktop.
+    static constexpr const char* no_store_error = "RateMeDialogue: package_name is empty";
 
     /// Shows or hides the dialogue, and tells whether it did; a desktop never does. Unless forced, it shows only
     /// online, after the interval, and while `IsValidEvaluation`. With `load_scene` the caller brings the scene up.
