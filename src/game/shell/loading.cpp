@@ -5,7 +5,6 @@
 #include "game/core/scene_info.h"
 #include "game/core/scene_loader.h"
 #include "game/shell/navigation.h"
-#include "zrq/core/scenes/service_fade.h"
 
 namespace game {
 namespace {
@@ -21,6 +20,10 @@ bool HasJustBooted() {
 }  // namespace
 
 void LoadingScreen::OnEnable() {
+    // The switch that shows it waits this long before it loads on; the boot's too.
+    if (const auto transition = SceneLoader::GetTransitionHandler()) {
+        transition->AnimationDuration(MinimumShowTime);
+    }
     m_FirstLoadingScreen->SetActive(IsInBootScene());
     m_SecondLoadingScreen->SetActive(!IsInBootScene());
     if (!IsInBootScene()) {
@@ -52,12 +55,6 @@ void LoadingScreen::OnActiveSceneChanged(const Scene&, const Scene&) {
 
 void LoadingScreen::SetBar(float progress) {
     m_Progress->SetSizeDelta({progress * FullBar.x, FullBar.y});
-}
-
-void FadePicture::Start() {
-    if (zrq::ServiceFade::CheckOverlay()) {
-        GetNode().SetParent(zrq::ServiceFade::agent()->GetNode(), false);
-    }
 }
 
 void Loading::Start() {

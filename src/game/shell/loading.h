@@ -5,10 +5,13 @@
 
 namespace game {
 
-/// The picture between scenes: one for the boot, and one with a progress bar for every later switch.
+/// The picture between scenes: one for the boot, and one with a progress bar for every later switch. It is the screen
+/// fade's loading UI, shown only while the screen is fully covered.
 class LoadingScreen : public Component {
 public:
     static constexpr Vec2 FullBar{467, 36.8f};
+    /// Seconds that the picture stays at least. A load takes less, and a shorter picture would only flicker.
+    static constexpr float MinimumShowTime = 0.3f;
 
     void OnEnable() override;
     void Start() override;
@@ -24,15 +27,6 @@ private:
     Ref<Node> m_Progress;
 
     BOOST_DESCRIBE_CLASS(LoadingScreen, (Component), (), (), (m_FirstLoadingScreen, m_SecondLoadingScreen, m_Progress))
-};
-
-/// Moves its node onto the screen fade for good, so that it comes and goes with every fade. The fade's own loading UI
-/// shows only while the scene loads, which is too short to be more than a flash.
-class FadePicture : public Component {
-public:
-    void Start() override;
-
-    BOOST_DESCRIBE_CLASS(FadePicture, (Component), (), (), ())
 };
 
 /// Loads the scene that the navigation describes, if any, behind a bar that fills.

@@ -26,7 +26,7 @@ namespace game {
 
 void RegisterShell(engine::Registry& registry) {
     registry.Add<Navigation, ShellLoader, NavigationButton, ShowAdsNavigationButton, HideSmallBannerButton>();
-    registry.Add<LoadingScreen, FadePicture, Loading>();
+    registry.Add<LoadingScreen, Loading>();
     registry.Add<StartScene, LogoTranslate, FirstLaunch, VersionText, SocialButton, ConsentStatus>();
     registry.Add<ChooseGameController, GameStart, StartMinigameButton, HorizontalScroll, TippedScroll, ScrollObject>();
     registry.Add<CandyBar, CandyOfferInfo, ShopAdsCandie, ShopController, ShopButton, ShopCancelButton, ShopPopup>();

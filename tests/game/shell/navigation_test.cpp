@@ -2,9 +2,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/timing/time.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_context.h"
 #include "game/shell/loading.h"
 #include "shell_test.h"
+#include "zrq/core/scenes/service_fade.h"
 
 namespace game {
 namespace {
@@ -42,29 +45,57 @@ TEST_F(Shell, RefusesToGoBackBeforeAnySwitch) {
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Switch to Null scene is impossible!")));
 }
 
-TEST_F(Shell, ShowsOneLoadingScreenAtBootAndTheOtherWithItsBarLater) {
+/// What one frame of a switch shows: how much the fade covers, and which loading picture lies on it.
+struct Frame {
+    double time;
+    float cover;
+    std::string picture;
+};
+
+TEST_F(Shell, ShowsItsLoadingPictureOnlyOnTheCoveredScreenAndLongEnoughToSee) {
     const auto barWidth = [] { return NodeAt("Bar/Fill").Size().x; };
-    const auto hasLoaded = [] { return !SceneLoader::IsLoadingLevel(); };
+    // Steps a switch frame by frame, from its request until the screen is clear again.
+    const auto watchSwitch = [&](const std::function<void()>& request) {
+        const auto overlay = [] { return zrq::ServiceFade::agent(); };
+        std::vector<Frame> frames;
+        request();
+        do {
+            Step();
+            const bool covers = overlay() && overlay()->GetNode().IsActiveInHierarchy();
+            std::string picture;
+            for (const char* screen : {"First", "Second"}) {
+                picture = NodeAt(screen).IsActiveInHierarchy() ? screen : picture;
+            }
+            frames.push_back({Time::RealNow(), covers ? overlay()->GetComponent<CanvasGroup>()->Alpha : 0, picture});
+        } while (frames.size() < 600 && (SceneLoader::IsLoadingLevel() || frames.back().cover > 0));
+        return frames;
+    };
     Settings.BootScene = "InitScene";
     Boot();
-    ASSERT_TRUE(PassUntil([] { return CurrentScene() == "Start"; }));
-    Step(3);
-    EXPECT_TRUE(NodeAt("First").IsActiveInHierarchy());
-    EXPECT_FALSE(NodeAt("Second").IsActiveInHierarchy());
-    EXPECT_EQ(barWidth(), 0);
-    Settle();
-    EXPECT_FALSE(NodeAt("First").IsActiveInHierarchy());
-
-    for (const char* button : {"ShopButton", "BackButton"}) {
-        Tap(NodeAt(button));
-        Step(3);
-        EXPECT_FALSE(NodeAt("First").IsActiveInHierarchy());
-        EXPECT_TRUE(NodeAt("Second").IsActiveInHierarchy());
-        EXPECT_EQ(barWidth(), 0);
-        ASSERT_TRUE(PassUntil(hasLoaded));
-        EXPECT_EQ(barWidth(), 467);
+    const std::pair<const char*, std::function<void()>> switches[]{
+        {"First", [this] { ASSERT_TRUE(PassUntil([] { return SceneLoader::IsLoadingLevel(); })); }},
+        {"Second", [this] { Tap(NodeAt("ShopButton")); }},
+        {"Second", [this] { Tap(NodeAt("BackButton")); }},
+    };
+    for (const auto& [picture, request] : switches) {
+        SCOPED_TRACE(picture);
+        const auto frames = watchSwitch(request);
+        std::vector<double> shown;
+        for (const Frame& frame : frames) {
+            EXPECT_THAT(frame.picture, AnyOf(picture, "")) << frame.time;
+            if (!frame.picture.empty()) {
+                EXPECT_EQ(frame.cover, 1) << "a picture over the scene at " << frame.time;
+                shown.push_back(frame.time);
+            }
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_GE(shown.back() - shown.front() + 1.0 / 60, 0.3);
+        EXPECT_LT(frames.back().time - frames.front().time, 1);
+        EXPECT_EQ(frames.back().cover, 0);
+        EXPECT_EQ(barWidth(), picture == std::string("First") ? 0 : 467);
         Settle();
     }
+    EXPECT_EQ(CurrentScene(), "Start");
 }
 
 TEST_F(Shell, ALoadingBarLoadsOnlyADescribedScene) {
