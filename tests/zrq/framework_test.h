@@ -14,6 +14,10 @@ protected:
         for (const std::string name : {"InitScene", "A", "B", "C"}) {
             Settings.Files["scenes/" + name + ".yaml"] = "children: []";
         }
+        // The shipped overlay carries the game's loading screen, which the framework alone doesn't know.
+        Settings.Files["resources/FadeScreen.yaml"] =
+            "{rect: {anchors: stretch}, components: [Image: {}, CanvasGroup: {alpha: 0}, ServiceFade: {}], "
+            "children: [{name: Loading, active: false}]}";
     }
 
     /// Replaces the shipped project settings by the defaults and these fields, such as "first_scene_name: B".

@@ -180,6 +180,7 @@ TEST_F(SceneSwitch, AnInterruptedFadeCallsBackAndTheNextGoesOnFromThere) {
 
 TEST_F(SceneSwitch, WorksWithoutTheFadeTemplate) {
     Settings.AssetFolders.clear();
+    Settings.Files.erase("resources/FadeScreen.yaml");
     BootInto("A");
     ServiceFade::AddReceiver(&Fade);
     ASSERT_TRUE(SwitchTo("B"));
