@@ -1,3 +1,5 @@
+#include "engine/assets/enum_names.h"
+#include "engine/assets/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -100,6 +102,43 @@ TEST_F(Panel, TheArrowsStepOneItemAtATimeAndFadeAtTheEnds) {
     EXPECT_EQ(panel->CurrentCenterObject, panel->PanelObjects[2]);
     EXPECT_EQ(up.GetComponent<Image>()->GetColor(), Color::White());
     EXPECT_NE(down.GetComponent<Image>()->GetColor(), Color::White());
+}
+
+TEST_F(Panel, EveryArrowAndItemOfEveryShippedPanelTakesAFingerOf130Units) {
+    // The widest area that takes touches on the node or below it, in layout units; zero if none does.
+    const auto reach = [](Node& node) {
+        Vec2 widest{};
+        for (const auto& graphic : node.GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsActiveAndEnabled() && graphic->TakesTouches()) {
+                const Node& own = graphic->GetNode();
+                const Rect hit = (Canvases::WorldToScreen(own) * own.LocalToWorld()).Bounds(graphic->HitRect());
+                widest = glm::max(widest, hit.Size() / Units(1, 1));
+            }
+        }
+        return widest;
+    };
+    ComponentAt<PanelController>("Managers").ResourcePanelsPath = "Panels/";
+    const std::vector<std::string> paths = Resources::List("Panels");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const auto panel = OpenPanel(ParseEnum<PanelType>(name).value());
+        for (const auto& arrow : {panel->ArrowUp, panel->ArrowDown}) {
+            const Vec2 size = reach(arrow->GetNode());
+            EXPECT_GE(std::min(size.x, size.y), 130)
+                << name << "/" << arrow->GetNode().GetName() << ": " << size.x << " x " << size.y;
+        }
+        for (const auto& item : panel->PanelObjects) {
+            const Vec2 size = reach(item->GetNode());
+            // An album's place is only dropped on; everything else is taken out with a finger.
+            if (size != Vec2{}) {
+                EXPECT_GE(std::min(size.x, size.y), 130)
+                    << name << "/" << item->Name << ": " << size.x << " x " << size.y;
+            }
+        }
+        PanelController::ReturnPanel();
+        Pass(1);
+    }
 }
 
 class Keeper : public Component, public IPanelKeeper {};
