@@ -11,6 +11,7 @@
 #include "asset_build/bitmap.h"
 #include "asset_build/build.h"
 #include "asset_build/process.h"
+#include "asset_build/sound.h"
 
 namespace asset_build {
 namespace {
@@ -161,10 +162,21 @@ TEST_F(AssetBuild, RendersEachKindOfSoundAndPrefersARecording) {
     EXPECT_NEAR(seconds.at("music/scale"), 4.5, 1);
     EXPECT_NEAR(seconds.at("voice/de/hello"), 0.5, 0.3);
 
+    const auto hello = [&] { return MeasureLoudness(m_Root, "out/sound/voice/de/hello.ogg", false); };
+    const Loudness spoken = hello();
+    EXPECT_LE(spoken.PeakDb, -1);
+
+    // A faint recording with a crack 20 dB over it is brought to the spoken line's loudness, not held down by the
+    // crack.
     fs::create_directory(m_Root / "source/sound/voice/de");
-    Command{"sox"}.Words("-n source/sound/voice/de/hello.wav synth 2 sine 300 pad 1 1").Run(m_Root);
+    Command{"sox"}.Words("-n faint.wav synth 2 sine 300 vol 0.05 pad 1 1").Run(m_Root);
+    Command{"sox"}.Words("-n crack.wav synth 0.01 sine 1000 vol 0.5 pad 1.5").Run(m_Root);
+    Command{"sox"}.Words("-m faint.wav crack.wav source/sound/voice/de/hello.wav").Run(m_Root);
     ASSERT_THAT(Make().Errors, IsEmpty());
     EXPECT_NEAR(ClipSeconds(m_Root / "out").at("voice/de/hello"), 2, 0.05);  // Without the silence around it.
+    const Loudness recorded = hello();
+    EXPECT_NEAR(recorded.Lufs, spoken.Lufs, 0.5);
+    EXPECT_LE(recorded.PeakDb, -1);
 }
 
 TEST_F(AssetBuild, NamesTheSourceOfEachFaultAndKeepsTheLastGoodOutput) {

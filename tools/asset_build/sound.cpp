@@ -21,10 +21,22 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.
 constexpr const char* TrimTail = "reverse silence 1 0.002 0.15% fade t 0.01 reverse";
 constexpr const char* TrimHead = "silence 1 0.002 0.15% fade t 0.002";
 
-/// Music sits well under the voice.
-constexpr double MusicRmsDb = -25;
-constexpr double VoiceRmsDb = -18;
-constexpr double HighestPeakDb = -2;
+/// Loudness targets in LUFS. A line stands 9 LU over the music: clear over any tune, without lowering it.
+constexpr double VoiceLufs = -18;
+constexpr double MusicLufs = -27;
+constexpr double EffectLufs = -20;
+constexpr double SoftEffectLufs = -26;  ///< What repeats under a rubbing finger.
+constexpr double ToleranceLu = 0.25;    ///< The meter reads to a tenth.
+/// No clip's true peak, measured after encoding, goes over this.
+constexpr double CeilingDbtp = -1;
+/// Encoding lifts the peaks a little, so the limiter starts this far under the ceiling.
+constexpr double EncoderHeadroomDb = 1;
+constexpr int MostEncodings = 4;
+/// The meter's gating blocks last 400 ms, and it takes anything under -70 LUFS for silence. What is heard over and
+/// over, and anything shorter than a block, is measured looped until it lasts some seconds.
+constexpr double GatingBlockSeconds = 0.4;
+constexpr double SilentLufs = -70;
+constexpr double LoopedSeconds = 10;
 
 /// -R makes sox's noise and dither the same on every run.
 Command Sox() {
@@ -40,11 +52,37 @@ double Statistic(const std::string& report, std::string_view label) {
     return value;
 }
 
-/// Encodes dry.wav at a loudness, or as near to it as its peaks allow.
-void Encode(const fs::path& scratch, double rmsDb, double peakDb, int quality) {
-    const auto report = Command{"sox", "dry.wav", "-n", "stats"}.Run(scratch);
-    const double gain = std::min(rmsDb - Statistic(report, "RMS lev dB"), peakDb - Statistic(report, "Pk lev dB"));
-    Sox().Words(fmt::format("dry.wav -C {} clip.ogg gain {:.2f}", quality, gain)).Run(scratch);
+/// What each clip's key holds of the level it is rendered to.
+std::string Level(double lufs) {
+    return fmt::format("{} LUFS within {} LU, under {} dBTP", lufs, ToleranceLu, CeilingDbtp);
+}
+
+/// Brings dry.wav to a loudness and encodes it as clip.ogg. Gain sets the loudness, and a limiter holds down only the
+/// peaks that the gain would lift over the ceiling, so that no clip is kept quiet by a few peaks.
+void Encode(const fs::path& scratch, double lufs, bool looped, int quality) {
+    const Loudness dry = MeasureLoudness(scratch, "dry.wav", looped);
+    double gain = lufs - dry.Lufs;
+    double limitDb = CeilingDbtp - EncoderHeadroomDb;
+    for (int encodings = 1;; ++encodings) {
+        std::string filters = fmt::format("volume={:.2f}dB", gain);
+        if (dry.PeakDb + gain > limitDb) {
+            filters += fmt::format(",alimiter=limit={:.4f}:level=false:latency=true", std::pow(10, limitDb / 20));
+        }
+        Command{"ffmpeg", "-nostdin", "-loglevel", "error", "-bitexact", "-i", "dry.wav", "-af", filters}
+            .Words("-c:a pcm_f32le -y loud.wav")
+            .Run(scratch);
+        Sox().Words(fmt::format("loud.wav -C {} clip.ogg", quality)).Run(scratch);
+        const Loudness built = MeasureLoudness(scratch, "clip.ogg", looped);
+        if (std::abs(built.Lufs - lufs) <= ToleranceLu && built.PeakDb <= CeilingDbtp) {
+            return;
+        }
+        if (encodings == MostEncodings) {
+            throw std::runtime_error(fmt::format("it comes out at {:.1f} LUFS and {:.1f} dBTP, not at {}", built.Lufs,
+                                                 built.PeakDb, Level(lufs)));
+        }
+        gain += lufs - built.Lufs;
+        limitDb -= std::max(0.0, built.PeakDb - CeilingDbtp);
+    }
 }
 
 /// Plays ABC notation into notes.wav.
@@ -64,6 +102,10 @@ void PlayNotes(const std::string& abc, const fs::path& scratch) {
         .Run(scratch);
 }
 
+double LufsOf(const Effect& effect) {
+    return effect.Soft ? SoftEffectLufs : EffectLufs;
+}
+
 void Render(const Effect& effect, const fs::path& scratch) {
     std::vector<std::string> layers;
     const auto newLayer = [&] { return layers.emplace_back(fmt::format("layer{}.wav", layers.size())); };
@@ -80,18 +122,18 @@ void Render(const Effect& effect, const fs::path& scratch) {
         .Words("norm -3")
         .Words(TrimTail)
         .Run(scratch);
-    Encode(scratch, 0, effect.PeakDb, 3);
+    Encode(scratch, LufsOf(effect), true, 3);
 }
 
 void Render(const Tune& tune, const fs::path& scratch) {
     PlayNotes(tune.Abc, scratch);
     Sox().Words("notes.wav dry.wav norm -3").Words(TrimTail).Run(scratch);
-    Encode(scratch, MusicRmsDb, HighestPeakDb, 3);
+    Encode(scratch, MusicLufs, false, 3);
 }
 
 void FinishVoice(Command reading, std::string_view effects, const fs::path& scratch) {
     reading.Words("-c 1 dry.wav gain -6").Words(effects).Words("norm -3").Words(TrimHead).Words(TrimTail).Run(scratch);
-    Encode(scratch, VoiceRmsDb, HighestPeakDb, 2);
+    Encode(scratch, VoiceLufs, false, 2);
 }
 
 void Render(const SpokenLine& line, const fs::path& scratch) {
@@ -111,19 +153,19 @@ void Render(const Recording& recording, const fs::path& scratch) {
 
 std::string KeyOf(const Effect& effect) {
     return MakeKey(
-        {"effect", fmt::format("{}\n{}", effect.PeakDb, fmt::join(effect.Synths, "\n")), effect.Abc, effect.Then});
+        {"effect", Level(LufsOf(effect)), fmt::format("{}", fmt::join(effect.Synths, "\n")), effect.Abc, effect.Then});
 }
 
 std::string KeyOf(const Tune& tune) {
-    return MakeKey({"tune", tune.Abc});
+    return MakeKey({"tune", Level(MusicLufs), tune.Abc});
 }
 
 std::string KeyOf(const SpokenLine& line) {
-    return MakeKey({"line", line.Engine, line.Options, line.Then, line.Text});
+    return MakeKey({"line", Level(VoiceLufs), line.Engine, line.Options, line.Then, line.Text});
 }
 
 std::string KeyOf(const Recording& recording) {
-    return MakeKey({"recording", ReadFile(recording.File)});
+    return MakeKey({"recording", Level(VoiceLufs), ReadFile(recording.File)});
 }
 
 /// "<seconds> <sample rate> <channels>", as the game's own decoder sees the file.
@@ -151,6 +193,24 @@ std::string BuildClip(const Clip& clip, Cache& cache, Output& output) {
 }
 
 }  // namespace
+
+Loudness MeasureLoudness(const fs::path& folder, const fs::path& file, bool looped) {
+    const double seconds = std::strtod(Command{"soxi", "-D", file}.Run(folder).c_str(), nullptr);
+    if (!(seconds > 0)) {
+        throw std::runtime_error("the sound is silent");
+    }
+    const int loops = looped || seconds < GatingBlockSeconds ? static_cast<int>(LoopedSeconds / seconds) : 0;
+    const auto report =
+        Command{"ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-stream_loop", std::to_string(loops), "-i", file}
+            .Words("-af ebur128=peak=true:framelog=verbose -f null -")
+            .Run(folder);
+    const auto summary = report.substr(std::min(report.rfind("Summary:"), report.size()));
+    const double lufs = Statistic(summary, "I:");
+    if (lufs <= SilentLufs) {
+        throw std::runtime_error("the sound is silent");
+    }
+    return {lufs, Statistic(summary, "Peak:")};
+}
 
 void BuildSound(const fs::path& folder, Cache& cache, Jobs& jobs, Output& output) {
     std::deque<std::vector<Clip>> tables;

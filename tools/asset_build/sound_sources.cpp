@@ -9,8 +9,6 @@
 namespace asset_build {
 namespace {
 
-constexpr float DefaultEffectPeakDb = -9;
-
 [[noreturn]] void Fail(const YAML::Node& node, std::string_view cause) {
     throw std::runtime_error(fmt::format("line {}: {}", node.Mark().line + 1, cause));
 }
@@ -37,7 +35,7 @@ Clip& AddClip(std::vector<Clip>& clips, const std::string& prefix, const YAML::N
 }
 
 Effect ReadEffect(const YAML::Node& node) {
-    CheckFields(node, {"sox", "notes", "instrument", "tempo", "then", "peak"});
+    CheckFields(node, {"sox", "notes", "instrument", "tempo", "then", "soft"});
     Effect effect;
     if (const auto sox = node["sox"]) {
         effect.Synths = sox.IsSequence() ? sox.as<std::vector<std::string>>() : std::vector{sox.as<std::string>()};
@@ -54,7 +52,7 @@ Effect ReadEffect(const YAML::Node& node) {
         Fail(node, "an effect needs sox or notes");
     }
     effect.Then = node["then"].as<std::string>("");
-    effect.PeakDb = node["peak"] ? node["peak"].as<float>() : DefaultEffectPeakDb;
+    effect.Soft = node["soft"].as<bool>(false);
     return effect;
 }
 

@@ -8,12 +8,12 @@
 
 namespace asset_build {
 
-/// Layers that are mixed, passed through `Then` and brought to `PeakDb`.
+/// Layers that are mixed and passed through `Then`.
 struct Effect {
     std::vector<std::string> Synths;  ///< Each layer's sox effects, starting from silence.
     std::string Abc;                  ///< A further layer, played by General MIDI instruments.
     std::string Then;
-    float PeakDb = 0;
+    bool Soft = false;  ///< It repeats under a rubbing finger, so it is rendered quieter than the others.
 };
 
 struct Tune {
