@@ -105,7 +105,17 @@ void Resident::Start() {
 void SpotShadow::Update() {
     constexpr float FadeDistance = 120;
     const bool isTaken = Spot->ChildCount() > 0 && Spot->Child(0).IsActiveSelf();
-    Shadow->SetAlpha(isTaken ? 1 - Clamp01(glm::length(Spot->Child(0).LocalPosition()) / FadeDistance) : 0);
+    if (!isTaken) {
+        Shadow->SetAlpha(0);
+        return;
+    }
+    // Things of every size share the spots, so it takes the size of the one that lies there.
+    const Node& thing = Spot->Child(0);
+    const Vec2 size = thing.Size() * thing.LocalScale();
+    auto& shadow = Shadow->GetNode();
+    shadow.SetSize({size.x * Width, shadow.Size().y});
+    shadow.SetAnchoredPosition(Spot->AnchoredPosition() + size * (Foot - Vec2(0.5f)));
+    Shadow->SetAlpha(1 - Clamp01(glm::length(thing.LocalPosition()) / FadeDistance));
 }
 
 }  // namespace game

@@ -120,15 +120,17 @@ public:
     BOOST_DESCRIBE_CLASS(Resident, (Component), (), (), ())
 };
 
-/// The shadow on a spot of the floor, which shows while something lies there.
+/// The shadow on a spot of the ground, which shows under the foot of what lies there, and fades as it is taken away.
 class SpotShadow : public Component {
 public:
     void Update() override;
 
     Ref<Node> Spot;
     Ref<Image> Shadow;
+    Vec2 Foot{0.5f, 0.04f};  ///< Where the thing touches the ground, from the bottom left of its frame, in fractions.
+    float Width = 0.9f;      ///< Of the thing's width.
 
-    BOOST_DESCRIBE_CLASS(SpotShadow, (Component), (Spot, Shadow), (), ())
+    BOOST_DESCRIBE_CLASS(SpotShadow, (Component), (Spot, Shadow, Foot, Width), (), ())
 };
 
 }  // namespace game
