@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/input/pointer.h"
+#include "engine/system/screen.h"
+#include "engine/timing/tween.h"
+#include "engine/ui/canvas.h"
+#include "game/core/panel/panel_controller.h"
+#include "game/core/panel/scrollable_pannel.h"
+#include "game/core/roles.h"
+#include "game/scenes/yard/leaf.h"
+#include "game/scenes/yard/yard_controller.h"
+#include "playthroughs/playthrough.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+/// 16:9, 4:3 and 21:9.
+constexpr glm::ivec2 Shapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return all(lessThanEqual(outer.Min, inner.Min)) && all(lessThanEqual(inner.Max, outer.Max));
+}
+
+/// Watches the things that lie about to be tidied, at every frame of a playthrough, and notes each that reaches past
+/// the screen's edge or, while a panel of tools is out, lies under it.
+class Inspector {
+public:
+    explicit Inspector(Session& session) {
+        session.AroundFrame = [this](const auto& frame) {
+            frame();
+            Look();
+        };
+    }
+
+    std::set<std::string> Faults;
+
+private:
+    /// In the room, only what can be touched while the panel is out; the yard's tools work on all that lies there.
+    static std::vector<std::pair<Ref<ObjectBase>, bool>> Things() {
+        std::vector<std::pair<Ref<ObjectBase>, bool>> things;
+        if (const auto* room = FindRole<IRoom>()) {
+            for (const auto& object : room->RemainingObjects()) {
+                if (!object) {
+                    continue;
+                }
+                things.emplace_back(object, Pointers::ReachPoint(object->GetNode()).has_value());
+            }
+        } else if (const auto yard = YardController::Instance()) {
+            for (const auto& leaf : yard->YardObjects) {
+                things.emplace_back(leaf, true);
+            }
+        }
+        return things;
+    }
+
+    static bool IsAtRest(const ObjectBase& thing) {
+        for (Ref<Node> node = thing.GetNode(); node; node = node->Parent()) {
+            if (Tween::IsTweening(node)) {
+                return false;
+            }
+        }
+        return !thing.DrugBegun;
+    }
+
+    void Look() {
+        const Rect screen{{0, 0}, Screen::Size()};
+        const auto panel = PanelController::GetPanel();
+        const auto board = panel ? panel->GetNode().Find("Board") : nullptr;
+        for (const auto& [thing, isInReach] : Things()) {
+            if (!thing->GetNode().IsActiveInHierarchy() || !IsAtRest(*thing)) {
+                continue;
+            }
+            const Rect box = Canvases::ScreenRect(thing->GetNode());
+            if (!Encloses(screen, box)) {
+                Faults.insert(thing->GetName() + " reaches past the edge");
+            }
+            if (board && isInReach && !box.Intersection(Canvases::ScreenRect(*board)).IsEmpty()) {
+                Faults.insert(thing->GetName() + " lies under the panel");
+            }
+        }
+    }
+};
+
+struct Case {
+    std::string Scene;
+    std::uint64_t Seed;  ///< In the room, it chooses the scenario.
+
+    friend void PrintTo(const Case& game, std::ostream* out) { *out << game.Scene << " " << game.Seed; }
+};
+
+class EveryScreenShape : public testing::TestWithParam<Case> {};
+
+TEST_P(EveryScreenShape, ShowsWhatIsToBeTidiedWholeAndClearOfThePanel) {
+    const auto& [scene, seed] = GetParam();
+    for (const glm::ivec2& size : Shapes) {
+        SessionOptions options;
+        options.Seed = seed;
+        options.Size = size;
+        Session session(options);
+        MakePlayer(scene)->Prepare(seed);
+        session.SwitchTo(scene);
+        Inspector inspector(session);
+
+        const Report report = Play(session, scene, seed);
+
+        EXPECT_TRUE(report.IsClean()) << report.ToJson();
+        EXPECT_THAT(inspector.Faults, testing::IsEmpty()) << fmt::format("at {}x{}", size.x, size.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreenShape,
+                         testing::Values(Case{"Room", 0}, Case{"Room", 1}, Case{"Room", 2}, Case{"Room", 3},
+                                         Case{"Room", 4}, Case{"Yard", 1}, Case{"Yard", 2}),
+                         [](const auto& game) { return fmt::format("{}{}", game.param.Scene, game.param.Seed); });
+
+}  // namespace
+}  // namespace playtest
