@@ -4,7 +4,6 @@
 
 #include "engine/input/pointer.h"
 #include "engine/system/screen.h"
-#include "engine/timing/tween.h"
 #include "engine/ui/canvas.h"
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
@@ -55,15 +54,6 @@ private:
             }
         }
         return things;
-    }
-
-    static bool IsAtRest(const ObjectBase& thing) {
-        for (Ref<Node> node = thing.GetNode(); node; node = node->Parent()) {
-            if (Tween::IsTweening(node)) {
-                return false;
-            }
-        }
-        return !thing.DrugBegun;
     }
 
     void Look() {

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "engine/system/screen.h"
-#include "engine/timing/tween.h"
 #include "game/core/panel/panel_object.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "playthroughs/family.h"
+#include "playthroughs/playthrough.h"
 
 namespace playtest {
 namespace {
@@ -52,15 +52,6 @@ private:
     static bool IsInPanel(const RoomObject& thing) {
         const auto panel = thing.GetNode().GetComponentInParent<ScrollablePannel>();
         return panel && thing.GetNode().Parent() != panel->Front;
-    }
-
-    static bool IsAtRest(const RoomObject& thing) {
-        for (Ref<Node> node = thing.GetNode(); node; node = node->Parent()) {
-            if (Tween::IsTweening(node)) {
-                return false;
-            }
-        }
-        return !thing.DrugBegun;
     }
 
     /// The panel holds to the window's edge, but what stands on the stage must stay where it is.
