@@ -10,7 +10,8 @@ class WashBase;
 /// Brings the loaded machine close, runs it, and puts it back. `GiveStuffController` starts it; it is not in the queue.
 class ZoomMachineController : public DefaultController {
 public:
-    static constexpr float WashDeviceScaleIncrease = 3.2f;
+    /// As large as the close-up, which then fits on the stage.
+    static constexpr float WashDeviceScaleIncrease = 2.4f;
 
     void Init() override;
     /// Swaps the grown machine for its close-up.

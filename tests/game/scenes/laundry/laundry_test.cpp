@@ -6,6 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/candies/candy_collector.h"
 #include "game/core/hints/tips_controller.h"
@@ -314,6 +315,18 @@ TEST_F(LaundryTest, TheMachineStartsOnlyAfterItsModeAndGivesTheClothesBackCleanI
         EXPECT_THAT(hung->GetName(), testing::Not(testing::HasSubstr("Whaled")));
         EXPECT_FALSE(hung->Dirt->IsActiveAndEnabled());
     }
+}
+
+TEST_F(LaundryTest, TheMachineGrowsIntoItsCloseUpWhichLiesWhollyOnTheStage) {
+    const WashBase& closeUp = LoadMachine();
+    const Rect shown = Canvases::ScreenRect(*closeUp.LayoutRect->Find("Case/Front"));
+    const Rect grown = Canvases::ScreenRect(Device().UpImage->GetNode());
+    EXPECT_LT(glm::distance(shown.Min, grown.Min), 0.5f);
+    EXPECT_LT(glm::distance(shown.Max, grown.Max), 0.5f);
+
+    // The stage is whole on every shape of screen.
+    const Rect stage = Canvases::ScreenRect(NodeAt("Canvas/Play"));
+    EXPECT_EQ(stage.Intersection(shown), shown);
 }
 
 TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
