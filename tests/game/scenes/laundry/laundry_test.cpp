@@ -317,7 +317,7 @@ TEST_F(LaundryTest, TheMachineStartsOnlyAfterItsModeAndGivesTheClothesBackCleanI
     }
 }
 
-TEST_F(LaundryTest, TheMachineGrowsIntoItsCloseUpWhichLiesWhollyOnTheStage) {
+TEST_F(LaundryTest, TheMachineGrowsIntoACloseUpThatLiesWhollyOnTheStageWithButtonsForAFinger) {
     const WashBase& closeUp = LoadMachine();
     const Rect shown = Canvases::ScreenRect(*closeUp.LayoutRect->Find("Case/Front"));
     const Rect grown = Canvases::ScreenRect(Device().UpImage->GetNode());
@@ -327,6 +327,14 @@ TEST_F(LaundryTest, TheMachineGrowsIntoItsCloseUpWhichLiesWhollyOnTheStage) {
     // The stage is whole on every shape of screen.
     const Rect stage = Canvases::ScreenRect(NodeAt("Canvas/Play"));
     EXPECT_EQ(stage.Intersection(shown), shown);
+
+    const float finger = 130 * ComponentAt<Canvas>("Canvas").ScaleFactor();
+    for (const auto& button : {closeUp.ModeButton, closeUp.ReadyButton}) {
+        const Node& node = button->GetNode();
+        const Rect hit =
+            (Canvases::WorldToScreen(node) * node.LocalToWorld()).Bounds(node.GetComponent<Image>()->HitRect());
+        EXPECT_GE(std::min(hit.Width(), hit.Height()), finger) << node.GetName();
+    }
 }
 
 TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
