@@ -10,8 +10,7 @@ class WashBase;
 /// Brings the loaded machine close, runs it, and puts it back. `GiveStuffController` starts it; it is not in the queue.
 class ZoomMachineController : public DefaultController {
 public:
-    /// As large as the close-up, which then fits on the stage.
-    static constexpr float WashDeviceScaleIncrease = 2.4f;
+    static constexpr float WashDeviceScaleIncrease = 3.2f;
 
     void Init() override;
     /// Swaps the grown machine for its close-up.

@@ -308,7 +308,7 @@ TEST_F(LaundryTest, TheMachineStartsOnlyAfterItsModeAndGivesTheClothesBackCleanI
     }
     AwaitCloth();
     EXPECT_TRUE(Device().DoorClosed->IsActiveInHierarchy());
-    EXPECT_EQ(Device().GetNode().LocalScale(), Vec2(1));
+    EXPECT_EQ(Device().GetNode().LocalScale(), Vec2(ComponentAt<WashController>("ChooseDevice").MachineScale));
     EXPECT_EQ(Device().GetNode().LocalPosition(), Vec2(0));
     ASSERT_EQ(Laundry().DryingCloth.size(), 3u);
     for (const auto& hung : Laundry().DryingCloth) {
