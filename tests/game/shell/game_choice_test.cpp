@@ -1,6 +1,7 @@
 #include "game/shell/game_choice.h"
 
 #include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/core/hints/tips_controller.h"
 #include "game/core/settings.h"
 #include "game/shell/carousel.h"
@@ -76,6 +77,48 @@ TEST_F(GameChoice, WithoutBordersEveryTileHasAStopOfItsOwn) {
     carousel.ScrollObjects.resize(3);
     carousel.ResetItems();
     EXPECT_THAT(carousel.GridXPosition, ElementsAre(0, -520, -1040));
+}
+
+TEST_F(GameChoice, OnEveryShapeOfScreenTheFirstStopIsCentredAndNoCardTouchesAnEdge) {
+    // The gap after the last tile at the far end, in cards: on a wide screen the fixed stops leave a wider one.
+    const std::pair<glm::ivec2, float> screens[] = {{{1024, 768}, 1}, {{1280, 720}, 1}, {{2520, 1080}, 2}};
+    for (const auto& [size, farGap] : screens) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Settings.Platform.Device.ScreenSize = size;
+        Enter("ChooseGame");
+        auto& carousel = ComponentAt<HorizontalScroll>("Carousel");
+        const float unit = ComponentAt<Canvas>("Canvas").ScaleFactor();
+        const float width = static_cast<float>(size.x);
+        const auto card = [](const std::string& tile) { return Canvases::ScreenRect(NodeAt(tile + "/Card/Picture")); };
+        const auto expectClearOfTheEdges = [&] {
+            for (const std::string tile : GameScenes) {
+                for (const float edge : {card(tile).Min.x, card(tile).Max.x}) {
+                    EXPECT_GT(std::min(std::abs(edge), std::abs(edge - width)), 20 * unit) << tile;
+                }
+            }
+        };
+        const Rect first = card("Room");
+        EXPECT_GT(first.Min.x, 0);
+        EXPECT_LT(first.Min.x, first.Width()) << "a tile would fit before the first one";
+        float wholeEnd = 0;
+        for (const std::string tile : GameScenes) {
+            wholeEnd = card(tile).Max.x < width ? std::max(wholeEnd, card(tile).Max.x) : wholeEnd;
+        }
+        EXPECT_NEAR(width - wholeEnd, first.Min.x, unit) << "the whole cards are not centred";
+        expectClearOfTheEdges();
+
+        carousel.ScrollTo(&ComponentAt<ScrollObject>("Row/WashClothMinigame"));
+        Pass(1);
+        EXPECT_NEAR(ScreenPoint(NodeAt("Row/WashClothMinigame")).x, ScreenPoint(NodeAt("Carousel")).x, 1);
+        expectClearOfTheEdges();
+
+        carousel.ScrollTo(&ComponentAt<ScrollObject>("Row/MatchItemsMinigame"));
+        Pass(1);
+        const Rect last = card("MatchItemsMinigame");
+        EXPECT_LT(last.Max.x, width);
+        EXPECT_LT(width - last.Max.x, farGap * last.Width());
+        expectClearOfTheEdges();
+    }
 }
 
 TEST_F(GameChoice, TheHintShowsAPlayButtonInViewWhereverTheRowStands) {
