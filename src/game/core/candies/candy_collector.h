@@ -12,6 +12,8 @@ public:
 
     /// Ignored while `RotateAnimation` plays, and once the candy is on its way.
     void CollectCandy();
+    /// Darkens its pictures as a shade of that colour and alpha darkens what lies under it; a clear one undoes it.
+    void Dim(const Color& shade);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -36,12 +38,20 @@ public:
     BOOST_DESCRIBE_CLASS(CandyDestination, (Component), (CandyFlySpot), (), ())
 };
 
+/// Candies lie in `SpawnRect` on a grid of places, `Spacing` apart and centred in it, one to a place, so that none
+/// covers another; a place is as large as the candy's node, which is what a finger hits.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
-    /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
+    /// With that chance, from 0 to 1, drops all of them on free places of `SpawnRect`. When none is free, the candy
+    /// that has lain longest flies to the bar first.
     void SpawnCandies(int count, float chance);
     /// Flies the candy to the bar, where it is counted.
     void CollectCandy(const Candy& candy);
+    /// The centres of the places, from the middle of `SpawnRect`.
+    std::vector<Vec2> Places() const;
+
+    /// Dims the candies that lie in the scene as the strongest of `Shades` dims the rest.
+    void LateUpdate() override;
 
     /// How many times it was asked for candies, which is once for each rewarded move.
     int Rewards() const { return m_Rewards; }
@@ -49,11 +59,19 @@ public:
     Ref<Node> SpawnRect;
     std::shared_ptr<Template> CandyTemplate;
     Ref<CandyDestination> CandyBar;
+    Vec2 Spacing{170, 150};
+    /// What darkens the scene behind a close-up but is drawn below the candies.
+    std::vector<Ref<Image>> Shades;
 
 private:
-    int m_Rewards = 0;
+    std::vector<Ref<Candy>> LyingCandies() const;
+    Vec2 TakePlace();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar), (), (m_Rewards))
+    int m_Rewards = 0;
+    Color m_Shade = Color::Clear();
+
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Spacing, Shades), (),
+                         (m_Rewards))
 };
 
 }  // namespace game
