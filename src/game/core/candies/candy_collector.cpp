@@ -60,8 +60,10 @@ void CandyCollector::SpawnCandies(int count, float chance) {
     for (int i = 0; i < count; ++i) {
         const Vec2 place = TakePlace();
         const auto candy = Instantiate(CandyTemplate, SpawnRect);
-        // A little off the grid, so that they lie as if dropped, but never onto a neighbour's place.
-        const Vec2 play = glm::max(Spacing - candy->SizeDelta(), Vec2(0)) * 0.5f;
+        // A little off the grid, so that they lie as if dropped, but neither on a neighbour's place nor out of the
+        // zone.
+        const Vec2 room = glm::min(Spacing, SpawnRect->SizeDelta());
+        const Vec2 play = glm::max(room - candy->SizeDelta(), Vec2(0)) * 0.5f;
         candy->SetAnchoredPosition(place + Vec2(Random::Range(-play.x, play.x), Random::Range(-play.y, play.y)));
         candy->GetComponent<Candy>()->Dim(m_Shade);
     }

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
+#include "engine/input/pointer.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/core/candies/candy_collector.h"
+#include "game/core/game_context.h"
+#include "playtest/session.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// Where wrists rest: no candy lies nearer than this to the bottom of the screen.
+constexpr float WristUnits = 200;
+constexpr float SmallestTouchUnits = 130;
+constexpr glm::ivec2 Shapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// The item panel's board, in screen pixels, as it stands when it is out.
+Rect PanelBoard(float scale) {
+    const auto board = Resources::Load<Template>("common/panel")->Root().FindDescendant("Board");
+    const Vec2 size = board->SizeDelta() * scale;
+    const Vec2 spawn = Canvases::ScreenRect(*Node::FindWithTag("panel_spawn")).Center();
+    const float left = spawn.x + board->AnchoredPosition().x * scale;
+    return Rect{Vec2(left, spawn.y - size.y * 0.5f), Vec2(left + size.x, spawn.y + size.y * 0.5f)};
+}
+
+class CandyPlaces : public TestWithParam<std::string> {};
+
+TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeOnEveryScreen) {
+    playtest::SessionOptions options;
+    options.Scene = GetParam();
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    const auto places = collector.Places();
+    for (const auto& shape : Shapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetResolution(shape.x, shape.y);
+        session.Step(2);
+        const float scale = collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor();
+        const Rect panel = PanelBoard(scale);
+
+        // More than there are places, so that the zone fills and the oldest make room.
+        for (std::size_t i = 0; i <= places.size(); ++i) {
+            collector.SpawnCandies(2, 1);
+        }
+        session.Step();
+        std::vector<Rect> lying;
+        for (const auto& candy : collector.SpawnRect->GetComponentsInChildren<Candy>()) {
+            const Rect rect = Canvases::ScreenRect(candy->GetNode());
+            EXPECT_GE(rect.Width() / scale + 0.5f, SmallestTouchUnits);
+            EXPECT_GE(rect.Height() / scale + 0.5f, SmallestTouchUnits);
+            EXPECT_GE(rect.Min.y / scale, WristUnits);
+            EXPECT_FALSE(Overlap(rect, panel)) << "under the panel";
+            EXPECT_TRUE(Pointers::ReachPoint(candy->GetNode())) << "under something else";
+            for (const Rect& other : lying) {
+                EXPECT_FALSE(Overlap(rect, other)) << "on another candy";
+            }
+            lying.push_back(rect);
+        }
+        EXPECT_THAT(lying, SizeIs(places.size()));
+
+        GameContext::Instance().CollectCandyEvent();
+        session.Wait(2);
+        EXPECT_THAT(collector.SpawnRect->GetComponentsInChildren<Candy>(), IsEmpty());
+    }
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, CandyPlaces,
+                         Values("Room", "Loundry", "Yard", "CleanDirtItemsMinigame", "ChooseItemMinigame",
+                                "WashClothMinigame", "FindTraceMinigame", "MatchItemsMinigame"),
+                         [](const auto& scene) { return scene.param; });
+
+}  // namespace
+}  // namespace game
