@@ -1,6 +1,7 @@
 #include "game/core/candies/candy_collector.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/animation.h"
 #include "engine/math/geometry.h"
@@ -93,22 +94,32 @@ std::vector<Ref<Candy>> CandyCollector::LyingCandies() const {
 }
 
 Vec2 CandyCollector::TakePlace() {
-    auto free = Places();
-    const auto nearest = [&](const Candy& candy) {
-        const Vec2 at = candy.GetNode().AnchoredPosition();
-        return std::ranges::min_element(free, {}, [&](Vec2 place) { return glm::length(place - at); });
+    const auto places = Places();
+    const auto at = [this](const Node& candy) { return SpawnRect->WorldToLocal(candy.Position()); };
+    const auto nearest = [](const std::vector<Vec2>& among, Vec2 point) {
+        return std::ranges::min_element(among, {}, [&](Vec2 place) { return glm::distance(place, point); });
+    };
+    auto free = places;
+    const auto cover = [&](const Node& candy, float reach) {
+        const auto place = nearest(free, at(candy));
+        if (place != free.end() && glm::distance(*place, at(candy)) < reach) {
+            free.erase(place);
+        }
     };
     const auto lying = LyingCandies();
     for (const auto& candy : lying) {
-        if (!free.empty()) {
-            free.erase(nearest(*candy));
-        }
+        cover(candy->GetNode(), std::numeric_limits<float>::infinity());
     }
-    if (!free.empty()) {
-        return free.at(static_cast<std::size_t>(Random::Index(free)));
+    // One that has only just set off still covers its place.
+    for (const auto& flying : CandyBar->CandyFlySpot->Children()) {
+        cover(*flying, Spacing.y);
     }
-    free = Places();
-    const Vec2 place = *nearest(*lying.front());
+    if (!free.empty() || lying.empty()) {
+        const auto& among = free.empty() ? places : free;
+        return among.at(static_cast<std::size_t>(Random::Index(among)));
+    }
+    // Room for the newcomer: the one that has lain longest flies to the bar now.
+    const Vec2 place = *nearest(places, at(lying.front()->GetNode()));
     lying.front()->CollectCandy();
     return place;
 }
