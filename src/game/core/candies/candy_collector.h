@@ -38,8 +38,8 @@ public:
     BOOST_DESCRIBE_CLASS(CandyDestination, (Component), (CandyFlySpot), (), ())
 };
 
-/// Candies lie in `SpawnRect` on a grid of places, `Spacing` apart and centred in it, one to a place, so that none
-/// covers another; a place is as large as the candy's node, which is what a finger hits.
+/// Candies lie in `SpawnRect` on a grid of places centred in it, one to a place. The places lie `Spacing` apart, more
+/// than a candy's node, which is what a finger hits, so that none covers another.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
     /// With that chance, from 0 to 1, drops all of them on free places of `SpawnRect`. When none is free, the candy
