@@ -63,6 +63,43 @@ TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
     EXPECT_EQ(before - Gl->TextureBytes(), 4u * 4 * 4);
 }
 
+TEST_F(RendererTest, ALayerIsLaidDownAsOnePictureAndFreedWhenNoLongerUsed) {
+    const auto drawPlainFrame = [&] {
+        List.Begin(Everywhere.Max, Blue);
+        List.Quad({}, Everywhere, Whole, Green);
+        Expect({{{50, 50}, Green}});
+        return Gl->TextureBytes();
+    };
+    const std::size_t without = drawPlainFrame();
+    List.Begin(Everywhere.Max, Blue);
+    const auto fadeTwoSquares = [&](DrawList& list, float alpha) {
+        DrawList& layer = list.BeginLayer();
+        layer.Quad({}, {{0, 0}, {60, 60}}, Whole, Red);
+        layer.Quad({}, {{40, 40}, {100, 100}}, Whole, Green);
+        list.EndLayer(alpha);
+    };
+    List.PushClip({{0, 0}, {100, 80}});
+    fadeTwoSquares(List, 0.5f);
+    List.PopClip();
+    List.Quad({}, {{80, 0}, {100, 20}}, Whole, Red);
+    for (const int scale : {1, 2}) {
+        // Where the squares overlap, the lower one doesn't show through the upper.
+        Expect({{{50, 50}, {0, 0.5f, 0.5f}}, {{10, 10}, {0.5f, 0, 0.5f}}, {{90, 90}, Blue}, {{90, 10}, Red}}, scale);
+    }
+    EXPECT_EQ(List.DrawCalls(), 3u);
+
+    // One within another: the inner is laid down in the outer, which is laid down in the list.
+    List.Begin(Everywhere.Max, Blue);
+    DrawList& outer = List.BeginLayer();
+    fadeTwoSquares(outer, 0.5f);
+    List.EndLayer(0.5f);
+    Expect({{{50, 50}, {0, 0.25f, 0.75f}}, {{10, 10}, {0.25f, 0, 0.75f}}});
+    EXPECT_GT(Gl->TextureBytes(), without);
+
+    drawPlainFrame();
+    EXPECT_EQ(drawPlainFrame(), without) << "a layer's picture goes in the frame after the last that used it";
+}
+
 TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding) {
     int reads = 0;
     const auto picture = [&](int side, Color color) {

@@ -137,7 +137,7 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
     session.AroundFrame = [&](const auto& frame) {
         logic.push_back(Milliseconds([&] {
             frame();
-            drawCalls = std::max(drawCalls, Graphics::BuildDrawList().Batches().size());
+            drawCalls = std::max(drawCalls, Graphics::BuildDrawList().DrawCalls());
         }));
         if (Time::Frame() % RenderEveryNthFrame == 0) {
             render.push_back(RenderMilliseconds());

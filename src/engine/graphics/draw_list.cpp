@@ -6,6 +6,7 @@
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,14 @@ Rect UvWithin(std::span<const DrawList::Vertex> vertices, const Rect& seen) {
     return uv.IsEmpty() ? Whole : uv;
 }
 
+std::array<DrawList::Vertex, 6> QuadOf(const Affine& toScreen, const Rect& rect, const Rect& uv) {
+    const DrawList::Vertex a{toScreen * rect.Min, uv.Min};
+    const DrawList::Vertex b{toScreen * Vec2(rect.Max.x, rect.Min.y), {uv.Max.x, uv.Min.y}};
+    const DrawList::Vertex c{toScreen * rect.Max, uv.Max};
+    const DrawList::Vertex d{toScreen * Vec2(rect.Min.x, rect.Max.y), {uv.Min.x, uv.Max.y}};
+    return {a, b, c, a, c, d};
+}
+
 int CellOf(float position, float extent, int cells) {
     return std::min(static_cast<int>(Clamp01(position / extent) * static_cast<float>(cells)), cells - 1);
 }
@@ -48,15 +57,14 @@ void DrawList::Begin(Vec2 size, Color background) {
     m_MaskShapes.clear();
     m_MaskStarts.clear();
     m_IsShapingMask = false;
+    m_Drawn = {};
+    // The last list's layers have been drawn, and those that it didn't need free their pictures.
+    m_Layers.resize(m_LayerCount);
+    m_LayerCount = 0;
 }
 
 void DrawList::Quad(const Affine& toWorld, const Rect& rect, const Rect& uv, Color tint, const Paint& paint) {
-    const Affine toScreen = m_View * toWorld;
-    const Vertex a{toScreen * rect.Min, uv.Min};
-    const Vertex b{toScreen * Vec2(rect.Max.x, rect.Min.y), {uv.Max.x, uv.Min.y}};
-    const Vertex c{toScreen * rect.Max, uv.Max};
-    const Vertex d{toScreen * Vec2(rect.Min.x, rect.Max.y), {uv.Min.x, uv.Max.y}};
-    std::array vertices{a, b, c, a, c, d};
+    auto vertices = QuadOf(m_View * toWorld, rect, uv);
     Add(vertices, tint, paint);
 }
 
@@ -105,6 +113,37 @@ void DrawList::PopMask() {
     m_MaskStarts.pop_back();
 }
 
+DrawList& DrawList::BeginLayer() {
+    if (m_LayerCount == m_Layers.size()) {
+        m_Layers.push_back({std::make_unique<DrawList>(m_Atlas), nullptr});
+    }
+    Layer& layer = m_Layers[m_LayerCount++];
+    if (!layer.Picture || Vec2(layer.Picture->Size()) != m_Size) {
+        layer.Picture = std::make_shared<Texture>(glm::ivec2(m_Size));
+    }
+    layer.Content->Begin(m_Size, Color::Clear());
+    layer.Content->SetView(m_View);
+    return *layer.Content;
+}
+
+void DrawList::EndLayer(float alpha) {
+    const Layer& layer = m_Layers[m_LayerCount - 1];
+    const Rect area = layer.Content->m_Drawn;
+    if (area.IsEmpty()) {
+        return;
+    }
+    auto vertices = QuadOf({}, area, {area.Min / m_Size, area.Max / m_Size});
+    Add(vertices, Color::White().WithAlpha(alpha), {layer.Picture.get()});
+}
+
+std::size_t DrawList::DrawCalls() const {
+    std::size_t calls = m_BatchCount;
+    for (const Layer& layer : Layers()) {
+        calls += layer.Content->DrawCalls();
+    }
+    return calls;
+}
+
 void DrawList::Add(std::span<Vertex> vertices, Color tint, const Paint& paint) {
     const Pixel pixel = Pixel::From(m_IsShapingMask ? Color::White() : tint);
     if (pixel.A == 0) {
@@ -137,6 +176,7 @@ void DrawList::Place(std::span<const Vertex> vertices, State state) {
     if (seen.IsEmpty()) {
         return;
     }
+    m_Drawn = m_Drawn.IsEmpty() ? seen : Rect{glm::min(m_Drawn.Min, seen.Min), glm::max(m_Drawn.Max, seen.Max)};
     if (clipped == bounds) {
         state.Clip.reset();  // It can then share a batch with shapes outside the clip.
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,12 @@ public:
         bool HasOpaqueTints = true;
     };
 
+    /// Shapes drawn apart into a picture of their own, which is then laid over the list as one.
+    struct Layer {
+        std::unique_ptr<DrawList> Content;
+        std::shared_ptr<engine::Texture> Picture;  ///< As large as the list; the renderer draws the content into it.
+    };
+
     /// With an atlas, pictures that have no material are drawn from its pages.
     explicit DrawList(Atlas* atlas = nullptr) : m_Atlas(atlas) {}
 
@@ -84,9 +91,17 @@ public:
     void EndMask();
     void PopMask();
 
+    /// Gives a list, with this one's view, whose shapes are drawn together into a picture that `EndLayer` lays over
+    /// this list with that opacity. So the parts of a fading thing don't show through one another. Layers nest.
+    DrawList& BeginLayer();
+    void EndLayer(float alpha);
+
     Vec2 Size() const { return m_Size; }
     Color Background() const { return m_Background; }
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
+    std::span<const Layer> Layers() const { return {m_Layers.data(), m_LayerCount}; }
+    /// Those of the list and its layers.
+    std::size_t DrawCalls() const;
 
 private:
     static constexpr int Columns = 64;
@@ -114,6 +129,9 @@ private:
     std::vector<std::size_t> m_MaskStarts;
     bool m_IsShapingMask = false;
     std::vector<Vertex> m_Scratch;
+    Rect m_Drawn;  ///< The pixels that were touched.
+    std::vector<Layer> m_Layers;
+    std::size_t m_LayerCount = 0;
 };
 
 }  // namespace engine

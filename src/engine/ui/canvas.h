@@ -82,8 +82,11 @@ public:
     float Alpha = 1;
     bool Interactable = true;   ///< If not, the controls ignore touches, but still catch them.
     bool BlocksTouches = true;  ///< If not, touches pass through.
+    /// While partly clear, it is drawn whole first and then faded as one picture, so that what lies behind its parts
+    /// doesn't show through where they overlap. That costs a picture as large as the screen, and a few draw calls.
+    bool FadesAsOne = false;
 
-    BOOST_DESCRIBE_CLASS(CanvasGroup, (Component), (Alpha, Interactable, BlocksTouches), (), ())
+    BOOST_DESCRIBE_CLASS(CanvasGroup, (Component), (Alpha, Interactable, BlocksTouches, FadesAsOne), (), ())
 };
 
 /// Keeps its node, which must lie in a parent as large as the screen, clear of notches and rounded corners.

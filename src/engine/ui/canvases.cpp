@@ -30,7 +30,12 @@ struct Group {
     int Parent;
     const Canvas* OwnCanvas;
     const CanvasGroup* OwnGroup;
+    int Cutout = None;  ///< The one around its node.
     float Alpha = 1;
+    /// The innermost group around, itself included, that is drawn apart as one picture now.
+    int Layer = None;
+    float AlphaInLayer = 1;  ///< What is left of `Alpha` once that layer is laid down.
+    float LayerAlpha = 1;    ///< Of its own layer, within the one around.
     bool TakesTouches = true;
 };
 
@@ -78,13 +83,32 @@ public:
             surface.WorldToScreen = surface.Root->WorldToScreen();
             surface.ScreenToWorld = surface.WorldToScreen.Inverse();
         }
-        for (Group& group : Groups) {
+        for (int index = 0; index < static_cast<int>(Groups.size()); ++index) {
+            Group& group = Groups[index];
             const Group outer = group.Parent == None ? Group{} : Groups[group.Parent];
-            group.Alpha = outer.Alpha * (group.OwnGroup ? Clamp01(group.OwnGroup->Alpha) : 1);
+            const float alpha = group.OwnGroup ? Clamp01(group.OwnGroup->Alpha) : 1;
+            group.Alpha = outer.Alpha * alpha;
+            group.AlphaInLayer = outer.AlphaInLayer * alpha;
+            group.Layer = outer.Layer;
+            if (group.OwnGroup && group.OwnGroup->FadesAsOne && alpha > 0 && alpha < 1) {
+                group.Layer = index;
+                group.LayerAlpha = group.AlphaInLayer;
+                group.AlphaInLayer = 1;
+            } else if (group.OwnCanvas && group.OwnCanvas->OverridesSorting()) {
+                // It is drawn in an order of its own, so apart from the layers around.
+                group.Layer = None;
+                group.AlphaInLayer = group.Alpha;
+            }
             group.TakesTouches = outer.TakesTouches &&
                                  (group.OwnGroup ? group.OwnGroup->BlocksTouches : group.OwnCanvas->TakesTouches());
         }
         return *this;
+    }
+
+    /// The layer that the group's layer lies in.
+    int OuterLayer(int layer) const {
+        const int parent = Groups[layer].Parent;
+        return parent == None ? None : Groups[parent].Layer;
     }
 
 private:
@@ -143,7 +167,7 @@ private:
 
     void AddContent(const Node& node, Context& context) {
         if (const auto* group = FindRunning<CanvasGroup>(node)) {
-            context.GroupIndex = Add(Groups, {context.GroupIndex, nullptr, group});
+            context.GroupIndex = Add(Groups, {context.GroupIndex, nullptr, group, context.CutoutIndex});
         }
         const auto* cutter = FindRunning<RectMask>(node);
         const auto* mask = dynamic_cast<const Mask*>(cutter);
@@ -187,6 +211,70 @@ void SwitchCutout(DrawList& list, const std::vector<Cutout>& cutouts, int from, 
     }
 }
 
+/// The lists that shapes go to: the frame's, and within it one for each layer that is open, outermost first.
+class Layering {
+public:
+    void Begin(DrawList& list, const Display& display) {
+        m_Display = &display;
+        m_Open.assign(1, {&list, None, None});
+    }
+
+    /// The list to draw into with this cutout, in this layer.
+    DrawList& Enter(int layer, int cutout) {
+        while (!Encloses(m_Open.back().Layer, layer)) {
+            Leave();
+        }
+        OpenUpTo(layer);
+        Level& top = m_Open.back();
+        SwitchCutout(*top.List, m_Display->Cutouts, std::exchange(top.Cutout, cutout), cutout);
+        return *top.List;
+    }
+
+    /// The frame's list, with every layer laid down.
+    DrawList& LeaveAll() {
+        while (m_Open.size() > 1) {
+            Leave();
+        }
+        return Enter(None, None);
+    }
+
+private:
+    struct Level {
+        DrawList* List;
+        int Layer;
+        int Cutout;  ///< The one that the list is in now.
+    };
+
+    bool Encloses(int outer, int layer) const {
+        while (layer != None && layer != outer) {
+            layer = m_Display->OuterLayer(layer);
+        }
+        return layer == outer;
+    }
+
+    /// Opens the layer and those around it that aren't yet.
+    void OpenUpTo(int layer) {
+        if (layer == m_Open.back().Layer) {
+            return;
+        }
+        OpenUpTo(m_Display->OuterLayer(layer));
+        const int cutout = m_Display->Groups[layer].Cutout;
+        DrawList& outer = Enter(m_Open.back().Layer, cutout);
+        m_Open.push_back({&outer.BeginLayer(), layer, cutout});
+    }
+
+    void Leave() {
+        const Level top = m_Open.back();
+        const Group& group = m_Display->Groups[top.Layer];
+        SwitchCutout(*top.List, m_Display->Cutouts, top.Cutout, group.Cutout);
+        m_Open.pop_back();
+        m_Open.back().List->EndLayer(group.LayerAlpha);
+    }
+
+    const Display* m_Display = nullptr;
+    std::vector<Level> m_Open;
+};
+
 bool Covers(const Graphic& graphic, Vec2 worldPoint) {
     const Affine& toWorld = graphic.GetNode().LocalToWorld();
     const Rect area = graphic.HitRect();
@@ -218,22 +306,25 @@ void Canvases::ForceUpdate() {
 
 void Canvases::Draw(DrawList& list, const Camera* camera) {
     const Display& display = Display::Current().Refreshed();
+    auto& layering = RunState<Layering>();
+    layering.Begin(list, display);
     int surface = None;
-    int cutout = None;
     for (const Entry& entry : display.Entries) {
+        const Group& group = display.Groups[entry.GroupIndex];
         Color color = entry.Item->GetColor() * entry.Item->Tint();
-        color.A *= display.Groups[entry.GroupIndex].Alpha;
-        const bool isShown = color.A > 0 && (!entry.OwnMask || entry.OwnMask->ShowGraphic);
+        const bool isShown = color.A * group.Alpha > 0 && (!entry.OwnMask || entry.OwnMask->ShowGraphic);
         if (!isShown || display.Surfaces[entry.SurfaceIndex].Viewer != camera) {
             continue;
         }
         if (std::exchange(surface, entry.SurfaceIndex) != entry.SurfaceIndex) {
-            list.SetView(display.Surfaces[surface].WorldToScreen);
+            // The layers of one surface are never open in another's.
+            layering.LeaveAll().SetView(display.Surfaces[surface].WorldToScreen);
         }
-        SwitchCutout(list, display.Cutouts, std::exchange(cutout, entry.CutoutIndex), entry.CutoutIndex);
-        Guarded(entry.Item, [&] { entry.Item->Draw(list, color); });
+        DrawList& target = layering.Enter(group.Layer, entry.CutoutIndex);
+        color.A *= group.AlphaInLayer;
+        Guarded(entry.Item, [&] { entry.Item->Draw(target, color); });
     }
-    SwitchCutout(list, display.Cutouts, cutout, None);
+    layering.LeaveAll();
 }
 
 Ref<Node> Canvases::HitTest(Vec2 screenPoint, const Node* held) {

@@ -26,15 +26,19 @@ struct Shared {
 class GlTexture final : public GpuTexture {
 public:
     GlTexture(std::shared_ptr<Shared> shared, const Bitmap& picture)
-        : IsOpaque(std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; })),
-          Size(picture.Size),
-          m_Shared(std::move(shared)) {
+        : GlTexture(std::move(shared), picture.Size, picture.Pixels.data()) {
+        IsOpaque = std::ranges::all_of(picture.Pixels, [](Pixel pixel) { return pixel.A == 255; });
+    }
+
+    /// One to draw into, whose pixels are undefined until then.
+    GlTexture(std::shared_ptr<Shared> shared, glm::ivec2 size, const Pixel* pixels = nullptr)
+        : IsOpaque(false), Size(size), m_Shared(std::move(shared)) {
         glGenTextures(1, &m_Id);
         Bind();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Size.x, Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Size.x, Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         m_Shared->TextureBytes += Bytes();
     }
 
@@ -147,9 +151,9 @@ public:
             DrawAside(list, list.Size());
             return;
         }
-        Prepare(list);
+        Prepare(list, list.Size());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        DrawFrame(list, {list.Size(), list.Size(), false});
+        DrawFrame(list, {list.Size(), list.Size(), false}, list.Background().WithAlpha(1));
     }
 
     Bitmap Capture(const DrawList& list, int scale) override {
@@ -170,17 +174,27 @@ public:
 
 private:
     void DrawAside(const DrawList& list, glm::ivec2 size) {
-        Prepare(list);
+        Prepare(list, size);
         if (!m_Aside || m_Aside->Size != size) {
-            m_Aside = std::make_unique<GlTexture>(m_Shared, Bitmap(size));
+            m_Aside = std::make_unique<GlTexture>(m_Shared, size);
         }
         m_Aside->BindAsTarget();
-        DrawFrame(list, {list.Size(), size, true});
+        DrawFrame(list, {list.Size(), size, true}, list.Background().WithAlpha(1));
     }
 
-    /// Brings the list's textures up to date first: that may draw too, and would stall a frame that has begun.
-    void Prepare(const DrawList& list) {
+    /// Brings the list's textures up to date first, and draws its layers, each into a picture as large as the target:
+    /// that would stall a frame that has begun.
+    void Prepare(const DrawList& list, glm::ivec2 pixels) {
         m_Shared->Context->MakeCurrent();
+        for (const auto& [content, picture] : list.Layers()) {
+            Prepare(*content, pixels);
+            auto& target = picture->Gpu();
+            if (!target || static_cast<GlTexture&>(*target).Size != pixels) {
+                target = std::make_unique<GlTexture>(m_Shared, pixels);
+            }
+            static_cast<GlTexture&>(*target).BindAsTarget();
+            DrawFrame(*content, {content->Size(), pixels, true}, content->Background());
+        }
         for (const auto& batch : list.Batches()) {
             for (const Texture* texture : {&PictureOf(batch.State.Paint), MaskOf(batch.State.Paint)}) {
                 if (const auto* painted = dynamic_cast<const RenderTexture*>(texture)) {
@@ -211,10 +225,10 @@ private:
         strokes.clear();
     }
 
-    void DrawFrame(const DrawList& list, const Target& target) {
+    void DrawFrame(const DrawList& list, const Target& target, Color background) {
         const bool hasMasks =
             std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.State.MaskDepth > 0; });
-        Clear(list.Background().WithAlpha(1), hasMasks ? GL_STENCIL_BUFFER_BIT : 0);
+        Clear(background, hasMasks ? GL_STENCIL_BUFFER_BIT : 0);
         DrawBatches(list, target);
     }
 

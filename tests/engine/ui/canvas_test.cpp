@@ -110,6 +110,45 @@ TEST_F(OnCanvas, MasksCutPicturesAndTouchesAndGroupsFadeThem) {
     EXPECT_EQ(HitAt(40, 0), "View");
 }
 
+TEST_F(OnCanvas, AGroupThatFadesAsOneIsDrawnApartOnlyWhilePartlyClear) {
+    BootCanvas(R"(
+  - name: Window
+    rect: {size: 400}
+    components: [RectMask: {}, CanvasGroup: {alpha: 0.5}]
+    children:
+      - name: Card
+        components: [CanvasGroup: {alpha: 0.5, fadesAsOne: true}]
+        children:
+          - {name: Back, rect: {size: 600}, components: [Image: {}]}
+          - name: Inner
+            rect: {size: 100}
+            components: [RectMask: {}, Image: {}]
+            children: [{name: Front, rect: {size: 300}, components: [Image: {color: "#ff0000"}]}]
+  - {name: Beside, rect: {position: [500, 0], size: 10}, components: [Image: {}]})");
+    const auto tints = [](const DrawList& list) {
+        std::vector<int> alphas;
+        for (const auto& batch : list.Batches()) {
+            alphas.push_back(batch.Vertices.at(0).Tint.A);
+        }
+        return alphas;
+    };
+    const DrawList& list = Graphics::BuildDrawList();
+    ASSERT_EQ(list.Layers().size(), 1u);
+    const DrawList& card = *list.Layers()[0].Content;
+    EXPECT_THAT(tints(card), testing::ElementsAre(255, 255)) << "the card is drawn whole";
+    EXPECT_NEAR(card.Batches()[1].State.Clip.value().Width(), 100, 2);
+    ASSERT_THAT(tints(list), testing::ElementsAre(64, 255));
+    EXPECT_EQ(list.Batches()[0].State.Paint.Texture, list.Layers()[0].Picture.get());
+    EXPECT_NEAR(list.Batches()[0].State.Clip.value().Width(), 400, 2) << "and then cut by the window around it";
+    EXPECT_EQ(list.DrawCalls(), 4u);
+
+    for (const float alpha : {0.f, 1.f}) {
+        ComponentAt<CanvasGroup>("Window/Card").Alpha = alpha;
+        EXPECT_THAT(Graphics::BuildDrawList().Layers(), testing::IsEmpty());
+    }
+    EXPECT_THAT(tints(Graphics::BuildDrawList()), testing::Each(128));
+}
+
 TEST_F(OnCanvas, ImagesShowTheRightPartOfATrimmedSprite) {
     struct Case {
         const char* Fields;
