@@ -138,7 +138,7 @@ void BowlGameController::CompleteSecondFoam() {
     _currentLoundryCloth->MoveToward(ObjectStatus::NextStage,
                                      LoundryController::Get<GiveStuffController>()->Front->Position(), false, {},
                                      WashPlace->Rect, true);
-    Tween::Fade(BowlPlace->Rect, 0, Constants::CommonActionTime);
+    Tween::FadeGroup(BowlPlace, 0, Constants::CommonActionTime);
     Tween::Scale(cloth, cloth->LocalScale().x + ClothScaleIncreaseValue, Constants::CommonActionTime)
         .OnComplete([cloth] { OfferTools(PanelType::ShowerPanel, cloth); });
     StartRinsing(_currentLoundryCloth->AllBubbles());
@@ -164,7 +164,7 @@ Routine BowlGameController::EndRinse() {
     area->SetLocalScale(1);
     area->SetPosition(_washPlaceStartPosition);
     _washDevice->ClothCollider->SetEnabled(true);
-    Tween::Fade(BowlPlace->Rect, 1, Constants::CommonActionTime);
+    Tween::FadeGroup(BowlPlace, 1, Constants::CommonActionTime);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "game/core/analytics.h"
 #include "game/core/objects/object_info.h"
 #include "game/scenes/laundry/loundry_cloth.h"
@@ -40,8 +41,8 @@ public:
     Ref<Node> WashShadowRect;
     /// A step ends when only one bubble in this many is left, so that nobody hunts for the last. With 0, all count.
     int CountDevide = 0;
-    Ref<ObjectInfo> WashPlace;  ///< Comes to the middle and grows.
-    Ref<ObjectInfo> BowlPlace;  ///< Fades away for the shower.
+    Ref<ObjectInfo> WashPlace;           ///< Comes to the middle and grows.
+    Ref<engine::CanvasGroup> BowlPlace;  ///< Fades away with its stool, as one picture, for the shower.
 
 protected:
     void StartFoaming(BubbleList bubbles);

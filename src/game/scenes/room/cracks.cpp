@@ -150,9 +150,10 @@ Ref<CrackBase> GlueController::MakeCrackBase(const Crack& crack) {
     if (!original || !original->Root().GetComponent<CrackBase>()) {
         return {};
     }
-    const auto copy = Instantiate(original, GetNode());
-    Tween::Fade(copy, 1, FadeInTime);
-    return copy->GetComponent<CrackBase>();
+    const auto copy = Instantiate(original, GetNode())->GetComponent<CrackBase>();
+    copy->Group->Alpha = 0;
+    Tween::FadeGroup(copy->Group, 1, FadeInTime);
+    return copy;
 }
 
 void GlueController::HintAtSpot() const {
@@ -207,7 +208,7 @@ void GlueController::CompleteCrack() {
     };
     Tween::Fade(ShadowRect, 0, FadeInTime).OnComplete({this, close});
     if (!isCloset) {
-        Tween::Fade(closeUp->GetNode(), 0, FadeInTime);
+        Tween::FadeGroup(closeUp->Group, 0, FadeInTime);
     }
 }
 

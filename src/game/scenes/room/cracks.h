@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "game/scenes/room/mask_cleaner.h"
 
 namespace game {
@@ -40,6 +41,7 @@ public:
     void FadeCrack();
 
     std::vector<Ref<GlueSpot>> Spots;  ///< All those under `GlueSpots` unless set.
+    Ref<engine::CanvasGroup> Group;    ///< Fades the close-up in and out as one picture.
     Ref<Node> ImageRect;               ///< The crack itself.
     std::vector<Ref<Image>> Images;    ///< Switched off once the crack has faded.
     Ref<Node> GlueSpots;
@@ -48,7 +50,7 @@ public:
 private:
     Routine Dry(float delay);
 
-    BOOST_DESCRIBE_CLASS(CrackBase, (RoomObject), (Spots, ImageRect, Images, GlueSpots, Colliders), (), ())
+    BOOST_DESCRIBE_CLASS(CrackBase, (RoomObject), (Spots, Group, ImageRect, Images, GlueSpots, Colliders), (), ())
 };
 
 /// A tube of glue.

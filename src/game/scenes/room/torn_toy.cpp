@@ -132,13 +132,11 @@ void TornToyBase::TweenFade(bool show) {
     const float seconds = RoomSettings::Current().DirtyToyFlySpeed;
     TipsController::PointAtRoom();
     if (!show) {
-        Tween::Fade(BaseRect, 0, seconds).OnComplete({this, [this] { Destroy(GetNode()); }});
+        Tween::FadeGroup(Group, 0, seconds).OnComplete({this, [this] { Destroy(GetNode()); }});
         return;
     }
-    for (const auto& image : BackgroundRect->GetComponentsInChildren<Image>()) {
-        image->SetAlpha(0);
-    }
-    Tween::Fade(BackgroundRect, 1, seconds).SetEase(Ease::InQuad);
+    Group->Alpha = 0;
+    Tween::FadeGroup(Group, 1, seconds).SetEase(Ease::InQuad);
 }
 
 void TornToyBase::SetBlocker(bool show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/collision/collider.h"
+#include "engine/ui/canvas.h"
 #include "game/core/panel/panel_object.h"
 
 namespace game {
@@ -76,8 +77,8 @@ public:
 
     Ref<Node> TornRect;  ///< The hole.
     Ref<Image> Background;
-    Ref<Node> BackgroundRect;
     Ref<Node> BaseRect;
+    Ref<engine::CanvasGroup> Group;  ///< Fades the close-up in and out as one picture.
     Ref<Image> PatchImage;
     Ref<Collider> TornCollider;
     Ref<Node> StitchesPlace;
@@ -91,8 +92,8 @@ private:
     bool _firstStitch = true;
 
     BOOST_DESCRIBE_CLASS(TornToyBase, (Component),
-                         (TornRect, Background, BackgroundRect, BaseRect, PatchImage, TornCollider, StitchesPlace,
-                          StitchesList, SetBlocker),
+                         (TornRect, Background, BaseRect, Group, PatchImage, TornCollider, StitchesPlace, StitchesList,
+                          SetBlocker),
                          (), ())
 };
 
