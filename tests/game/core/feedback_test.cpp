@@ -6,7 +6,6 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/instantiate.h"
 #include "engine/system/preferences.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/analytics.h"
@@ -68,28 +67,6 @@ TEST_F(Feedback, EveryCandyIsCountedOnceWhetherTappedLeftLyingOrSweptUpAtTheEnd)
     Pass(2);
     EXPECT_EQ(Preferences::GetInt("GameContext_candies"), 4);
     EXPECT_FALSE(FindObjectOfType<Candy>());
-}
-
-TEST_F(Feedback, ACandyDropsOnAFreePlaceRatherThanWhereOneHasJustSetOff) {
-    auto& collector = CandyCollector::Instance();
-    const auto places = collector.Places();
-    ASSERT_GT(places.size(), 2u);
-    collector.SpawnCandies(static_cast<int>(places.size()) - 1, 1);
-    Pass(0.5f);
-    Tap(FindObjectsOfType<Candy>().front()->GetNode());
-    collector.SpawnCandies(1, 1);
-    Step();
-
-    const auto candies = FindObjectsOfType<Candy>();
-    ASSERT_THAT(candies, testing::SizeIs(places.size()));
-    for (const auto& candy : candies) {
-        for (const auto& other : candies) {
-            const Rect both =
-                Canvases::ScreenRect(candy->GetNode()).Intersection(Canvases::ScreenRect(other->GetNode()));
-            EXPECT_TRUE(candy == other || both.IsEmpty());
-        }
-    }
-    EXPECT_EQ(collector.SpawnRect->ChildCount(), static_cast<int>(places.size()) - 1) << "none left early";
 }
 
 TEST_F(Feedback, TheWalletNeitherOverflowsNorGoesBelowZero) {

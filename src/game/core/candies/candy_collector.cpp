@@ -58,29 +58,38 @@ void CandyCollector::SpawnCandies(int count, float chance) {
     if (chance < Random::Value()) {
         return;
     }
+    const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
+    std::vector<Vec2> taken = TakenPlaces();
     for (int i = 0; i < count; ++i) {
-        const Vec2 place = TakePlace();
+        // Anywhere in the zone, drawn again while it would lie on another candy; a crowded zone takes the last draw.
+        Vec2 place;
+        for (int draw = 0; draw < PlaceDraws; ++draw) {
+            place = {Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
+            const auto isClear = [&](Vec2 other) {
+                const Vec2 apart = glm::abs(other - place);
+                return apart.x >= Footprint.x || apart.y >= Footprint.y;
+            };
+            if (std::ranges::all_of(taken, isClear)) {
+                break;
+            }
+        }
+        taken.push_back(place);
         const auto candy = Instantiate(CandyTemplate, SpawnRect);
-        // A little off the grid, so that they lie as if dropped, but neither on a neighbour's place nor out of the
-        // zone.
-        const Vec2 room = glm::min(Spacing, SpawnRect->SizeDelta());
-        const Vec2 play = glm::max(room - candy->SizeDelta(), Vec2(0)) * 0.5f;
-        candy->SetAnchoredPosition(place + Vec2(Random::Range(-play.x, play.x), Random::Range(-play.y, play.y)));
+        candy->SetAnchoredPosition(place);
         candy->GetComponent<Candy>()->Dim(m_Shade);
     }
 }
 
-std::vector<Vec2> CandyCollector::Places() const {
-    const Vec2 zone = SpawnRect->SizeDelta();
-    const int columns = std::max(1, static_cast<int>(zone.x / Spacing.x));
-    const int rows = std::max(1, static_cast<int>(zone.y / Spacing.y));
-    std::vector<Vec2> places;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            places.push_back((Vec2(column, row) - Vec2(columns - 1, rows - 1) * 0.5f) * Spacing);
-        }
+std::vector<Vec2> CandyCollector::TakenPlaces() const {
+    std::vector<Vec2> taken;
+    for (const auto& candy : LyingCandies()) {
+        taken.push_back(candy->GetNode().AnchoredPosition());
     }
-    return places;
+    // One that has only just set off for the bar still lies over its place for a moment.
+    for (const auto& flying : CandyBar->CandyFlySpot->Children()) {
+        taken.push_back(SpawnRect->WorldToLocal(flying->Position()));
+    }
+    return taken;
 }
 
 std::vector<Ref<Candy>> CandyCollector::LyingCandies() const {
@@ -91,37 +100,6 @@ std::vector<Ref<Candy>> CandyCollector::LyingCandies() const {
         }
     }
     return candies;
-}
-
-Vec2 CandyCollector::TakePlace() {
-    const auto places = Places();
-    const auto at = [this](const Node& candy) { return SpawnRect->WorldToLocal(candy.Position()); };
-    const auto nearest = [](const std::vector<Vec2>& among, Vec2 point) {
-        return std::ranges::min_element(among, {}, [&](Vec2 place) { return glm::distance(place, point); });
-    };
-    auto free = places;
-    const auto cover = [&](const Node& candy, float reach) {
-        const auto place = nearest(free, at(candy));
-        if (place != free.end() && glm::distance(*place, at(candy)) < reach) {
-            free.erase(place);
-        }
-    };
-    const auto lying = LyingCandies();
-    for (const auto& candy : lying) {
-        cover(candy->GetNode(), std::numeric_limits<float>::infinity());
-    }
-    // One that has only just set off still covers its place.
-    for (const auto& flying : CandyBar->CandyFlySpot->Children()) {
-        cover(*flying, Spacing.y);
-    }
-    if (!free.empty() || lying.empty()) {
-        const auto& among = free.empty() ? places : free;
-        return among.at(static_cast<std::size_t>(Random::Index(among)));
-    }
-    // Room for the newcomer: the one that has lain longest flies to the bar now.
-    const Vec2 place = *nearest(places, at(lying.front()->GetNode()));
-    lying.front()->CollectCandy();
-    return place;
 }
 
 void CandyCollector::LateUpdate() {

@@ -38,17 +38,16 @@ public:
     BOOST_DESCRIBE_CLASS(CandyDestination, (Component), (CandyFlySpot), (), ())
 };
 
-/// Candies lie in `SpawnRect` on a grid of places centred in it, one to a place. The places lie `Spacing` apart, more
-/// than a candy's node, which is what a finger hits, so that none covers another.
+/// Candies lie in `SpawnRect`, their middles anywhere in it, and each clear of the others while there is room.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
-    /// With that chance, from 0 to 1, drops all of them on free places of `SpawnRect`. When none is free, the candy
-    /// that has lain longest flies to the bar first.
+    /// Draws for a place clear of the candies that lie there, before a crowded zone takes the last.
+    static constexpr int PlaceDraws = 64;
+
+    /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
     void SpawnCandies(int count, float chance);
     /// Flies the candy to the bar, where it is counted.
     void CollectCandy(const Candy& candy);
-    /// The centres of the places, from the middle of `SpawnRect`.
-    std::vector<Vec2> Places() const;
 
     /// Dims the candies that lie in the scene as the strongest of `Shades` dims the rest.
     void LateUpdate() override;
@@ -59,18 +58,20 @@ public:
     Ref<Node> SpawnRect;
     std::shared_ptr<Template> CandyTemplate;
     Ref<CandyDestination> CandyBar;
-    Vec2 Spacing{170, 150};
+    /// What a candy's picture covers, swaying, in the zone's units; a finger's reach may be larger and overlap.
+    Vec2 Footprint{145, 110};
     /// What darkens the scene behind a close-up but is drawn below the candies.
     std::vector<Ref<Image>> Shades;
 
 private:
     std::vector<Ref<Candy>> LyingCandies() const;
-    Vec2 TakePlace();
+    /// Where the candies in the zone lie, and those that have only just left it.
+    std::vector<Vec2> TakenPlaces() const;
 
     int m_Rewards = 0;
     Color m_Shade = Color::Clear();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Spacing, Shades), (),
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Footprint, Shades), (),
                          (m_Rewards))
 };
 
