@@ -12,6 +12,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/system/screen.h"
 #include "engine/timing/time.h"
 #include "game/core/settings.h"
@@ -107,10 +108,11 @@ double MeasureLoad(Session& session, const std::string& scene) {
     return switching + RenderMilliseconds();
 }
 
-/// Between the scene's opening moves and its first hint.
-double MeasureIdleAllocations(Session& session) {
+/// Between the scene's opening moves and its first hint, in the time of the scene, which may have begun under the
+/// covered screen before the switch was over.
+double MeasureIdleAllocations(Session& session, double arrival) {
     constexpr int Frames = 30;
-    session.Wait(game::GlobalSettings::Current().TipAppearTime * 0.3);
+    session.Wait(game::GlobalSettings::Current().TipAppearTime * 0.3 - (Time::Now() - arrival));
     Graphics::BuildDrawList();
     const std::size_t before = AllocationCount();
     for (int i = 0; i < Frames; ++i) {
@@ -126,8 +128,11 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
     floor.RenderMilliseconds();
     const std::size_t bytesOfTheBench = TheRenderer().TextureBytes();  // The floor's, and the stand-in for the screen.
     session.Wait(2);
+    double arrival = 0;
+    SceneManager::SceneLoaded() +=
+        [&](const Scene& loaded, LoadMode) { arrival = loaded.Name == scene ? Time::Now() : arrival; };
     const double load = MeasureLoad(session, scene);
-    const double idleAllocations = MeasureIdleAllocations(session);
+    const double idleAllocations = MeasureIdleAllocations(session, arrival);
 
     std::vector<double> logic;
     std::vector<double> render;
