@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "engine/input/pointer.h"
@@ -8,6 +9,7 @@
 #include "game/core/panel/panel_controller.h"
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/core/roles.h"
+#include "game/scenes/room/dirty_toy.h"
 #include "game/scenes/yard/leaf.h"
 #include "game/scenes/yard/yard_controller.h"
 #include "playthroughs/playthrough.h"
@@ -25,7 +27,8 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }
 
 /// Watches the things that lie about to be tidied, at every frame of a playthrough, and notes each that reaches past
-/// the screen's edge or, while a panel of tools is out, lies under it.
+/// the screen's edge or, while a panel of tools is out, lies under it. A toy cleaned in a close-up flies home while
+/// the panel is still out, so where it lands must be clear of where the panel stood.
 class Inspector {
 public:
     explicit Inspector(Session& session) {
@@ -38,6 +41,10 @@ public:
     std::set<std::string> Faults;
 
 private:
+    /// The cleaned toys on their way home, and the panel's board as it last stood still.
+    std::map<std::string, Ref<DirtyToy>> Homing;
+    Rect ShownBoard;
+
     /// In the room, only what can be touched while the panel is out; the yard's tools work on all that lies there.
     static std::vector<std::pair<Ref<ObjectBase>, bool>> Things() {
         std::vector<std::pair<Ref<ObjectBase>, bool>> things;
@@ -60,6 +67,9 @@ private:
         const Rect screen{{0, 0}, Screen::Size()};
         const auto panel = PanelController::GetPanel();
         const auto board = panel ? panel->GetNode().Find("Board") : nullptr;
+        if (board && !Tween::IsTweening(panel->GetNode())) {
+            ShownBoard = Canvases::ScreenRect(*board);
+        }
         for (const auto& [thing, isInReach] : Things()) {
             if (!thing->GetNode().IsActiveInHierarchy() || !IsAtRest(*thing)) {
                 continue;
@@ -71,6 +81,30 @@ private:
             if (board && isInReach && !box.Intersection(Canvases::ScreenRect(*board)).IsEmpty()) {
                 Faults.insert(thing->GetName() + " lies under the panel");
             }
+            if (const auto toy = thing.As<DirtyToy>(); toy && toy->Status == ObjectStatus::Dragged) {
+                Homing.emplace(thing->GetName(), toy);
+            }
+        }
+        LookAtHomes(screen);
+    }
+
+    void LookAtHomes(const Rect& screen) {
+        for (auto it = Homing.begin(); it != Homing.end();) {
+            const auto& toy = it->second;
+            if (toy && (toy->Status != ObjectStatus::Completed || !IsAtRest(*toy))) {
+                ++it;
+                continue;
+            }
+            if (toy && toy->GetNode().IsActiveInHierarchy()) {
+                const Rect box = Canvases::ScreenRect(toy->GetNode());
+                if (!Encloses(screen, box)) {
+                    Faults.insert(it->first + "'s home reaches past the edge");
+                }
+                if (!box.Intersection(ShownBoard).IsEmpty()) {
+                    Faults.insert(it->first + "'s home lies under the panel");
+                }
+            }
+            it = Homing.erase(it);
         }
     }
 };
