@@ -111,8 +111,8 @@ private:
     BOOST_DESCRIBE_CLASS(ObjectsGenerator, (Component), (Zones, ObjectBack, ObjectFront, TESTING_PHASE), (), ())
 };
 
-/// A picture of what belongs on its parent's place, so that the room isn't bare. It leaves the place empty when the
-/// real thing is among those to tidy. It starts after the room.
+/// A picture of what belongs on its parent's place, so that the room isn't bare. It leaves the spot empty when the
+/// real thing, or another that shares the spot, is among those to tidy. It starts after the room.
 class Resident : public Component {
 public:
     void Start() override;
