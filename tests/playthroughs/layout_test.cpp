@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/input/pointer.h"
@@ -44,7 +45,7 @@ public:
 private:
     /// The cleaned toys on their way home, and the panel's board as it last stood still.
     std::map<std::string, Ref<DirtyToy>> Homing;
-    Rect ShownBoard;
+    std::optional<Rect> ShownBoard;
 
     /// In the room, only what can be touched while the panel is out; the yard's tools work on all that lies there.
     static std::vector<std::pair<Ref<ObjectBase>, bool>> Things() {
@@ -64,8 +65,17 @@ private:
         return things;
     }
 
+    /// Notes `what` if its box reaches past the screen's edge, or lies under the panel's board where one is given.
+    void Note(const std::string& what, const Rect& box, const std::optional<Rect>& board) {
+        if (!Encloses({{0, 0}, Screen::Size()}, box)) {
+            Faults.insert(what + " reaches past the edge");
+        }
+        if (board && !box.Intersection(*board).IsEmpty()) {
+            Faults.insert(what + " lies under the panel");
+        }
+    }
+
     void Look() {
-        const Rect screen{{0, 0}, Screen::Size()};
         const auto panel = PanelController::GetPanel();
         const auto board = panel ? panel->GetNode().Find("Board") : nullptr;
         if (board && !Tween::IsTweening(panel->GetNode())) {
@@ -75,13 +85,8 @@ private:
             if (!thing->GetNode().IsActiveInHierarchy() || !IsAtRest(*thing)) {
                 continue;
             }
-            const Rect box = Canvases::ScreenRect(thing->GetNode());
-            if (!Encloses(screen, box)) {
-                Faults.insert(thing->GetName() + " reaches past the edge");
-            }
-            if (board && isInReach && !box.Intersection(Canvases::ScreenRect(*board)).IsEmpty()) {
-                Faults.insert(thing->GetName() + " lies under the panel");
-            }
+            Note(thing->GetName(), Canvases::ScreenRect(thing->GetNode()),
+                 board && isInReach ? std::optional(Canvases::ScreenRect(*board)) : std::nullopt);
             // The chest's muddy toys go back into the chest, which stands at the right where the panel comes out;
             // they are not yet held to this.
             if (const auto toy = thing.As<DirtyToy>();
@@ -89,10 +94,10 @@ private:
                 Homing.emplace(thing->GetName(), toy);
             }
         }
-        LookAtHomes(screen);
+        LookAtHomes();
     }
 
-    void LookAtHomes(const Rect& screen) {
+    void LookAtHomes() {
         for (auto it = Homing.begin(); it != Homing.end();) {
             const auto& toy = it->second;
             if (toy && (toy->Status != ObjectStatus::Completed || !IsAtRest(*toy))) {
@@ -100,13 +105,7 @@ private:
                 continue;
             }
             if (toy && toy->GetNode().IsActiveInHierarchy()) {
-                const Rect box = Canvases::ScreenRect(toy->GetNode());
-                if (!Encloses(screen, box)) {
-                    Faults.insert(it->first + "'s home reaches past the edge");
-                }
-                if (!box.Intersection(ShownBoard).IsEmpty()) {
-                    Faults.insert(it->first + "'s home lies under the panel");
-                }
+                Note(it->first + "'s home", Canvases::ScreenRect(toy->GetNode()), ShownBoard);
             }
             it = Homing.erase(it);
         }
