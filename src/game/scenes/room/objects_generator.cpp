@@ -106,17 +106,26 @@ void Resident::Start() {
 void SpotShadow::Update() {
     constexpr float FadeDistance = 120;
     const bool isTaken = Spot->ChildCount() > 0 && Spot->Child(0).IsActiveSelf();
+    const float alpha = isTaken ? 1 - Clamp01(glm::length(Spot->Child(0).LocalPosition()) / FadeDistance) : 0;
+    if (alpha != Shadow->Alpha()) {
+        Shadow->SetAlpha(alpha);
+    }
     if (!isTaken) {
-        Shadow->SetAlpha(0);
         return;
     }
-    // Things of every size share the spots, so it takes the size of the one that lies there.
+    // Things of every size share the spots, so it takes the size of the one that lies there. The layout is touched
+    // only when that changes, since every touch lays the canvas out anew.
     const Node& thing = Spot->Child(0);
     const Vec2 size = thing.Size() * thing.LocalScale();
     auto& shadow = Shadow->GetNode();
-    shadow.SetSize({size.x * Width, shadow.Size().y});
-    shadow.SetAnchoredPosition(Spot->AnchoredPosition() + size * (Foot - Vec2(0.5f)));
-    Shadow->SetAlpha(1 - Clamp01(glm::length(thing.LocalPosition()) / FadeDistance));
+    const Vec2 shadowSize{size.x * Width, shadow.Size().y};
+    const Vec2 position = Spot->AnchoredPosition() + size * (Foot - Vec2(0.5f));
+    if (shadow.Size() != shadowSize) {
+        shadow.SetSize(shadowSize);
+    }
+    if (shadow.AnchoredPosition() != position) {
+        shadow.SetAnchoredPosition(position);
+    }
 }
 
 }  // namespace game
