@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <ranges>
 #include <tuple>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -44,6 +46,33 @@ struct Cutout {
     const RectMask* Owner;
     Graphic* Shape;  ///< Null for a rectangle.
 };
+
+/// What a component is to the canvases.
+enum Role : unsigned { IsCanvas = 1, IsLayout = 2, IsGroup = 4, IsCutter = 8, IsGraphic = 16 };
+
+/// Worked out once for each type of component: a rebuild looks at every component of the scene, and casting each to
+/// every kind would be most of its work.
+unsigned RolesOf(const Component& component) {
+    static std::unordered_map<std::type_index, unsigned> known;
+    const auto [place, isNew] = known.try_emplace(typeid(component));
+    if (isNew) {
+        const Component* c = &component;
+        place->second = (dynamic_cast<const Canvas*>(c) ? IsCanvas : 0u) |
+                        (dynamic_cast<const LayoutGroup*>(c) ? IsLayout : 0u) |
+                        (dynamic_cast<const CanvasGroup*>(c) ? IsGroup : 0u) |
+                        (dynamic_cast<const RectMask*>(c) ? IsCutter : 0u) |
+                        (dynamic_cast<const Graphic*>(c) ? IsGraphic : 0u);
+    }
+    return place->second;
+}
+
+unsigned RolesOn(const Node& node) {
+    unsigned roles = 0;
+    for (const auto& component : node.Components()) {
+        roles |= RolesOf(*component);
+    }
+    return roles;
+}
 
 /// What a node inherits from those above it.
 struct Context {
@@ -131,17 +160,19 @@ private:
     }
 
     void Visit(const Node& node, Context context) {
-        if (auto* canvas = node.FindComponent<Canvas>()) {
+        const unsigned roles = RolesOn(node);
+        if (roles & IsCanvas) {
+            auto* canvas = node.FindComponent<Canvas>();
             if (!canvas->IsActiveAndEnabled()) {
                 return;
             }
             Enter(*canvas, context);
         }
-        if (auto* layout = FindRunning<LayoutGroup>(node)) {
+        if (auto* layout = roles & IsLayout ? FindRunning<LayoutGroup>(node) : nullptr) {
             Layouts.push_back(layout);
         }
-        if (context.SurfaceIndex != None) {
-            AddContent(node, context);
+        if (context.SurfaceIndex != None && roles & (IsGroup | IsCutter | IsGraphic)) {
+            AddContent(node, context, roles);
         }
         for (int i = 0; i < node.ChildCount(); ++i) {
             if (node.Child(i).IsActiveInHierarchy()) {
@@ -165,14 +196,14 @@ private:
         }
     }
 
-    void AddContent(const Node& node, Context& context) {
-        if (const auto* group = FindRunning<CanvasGroup>(node)) {
+    void AddContent(const Node& node, Context& context, unsigned roles) {
+        if (const auto* group = roles & IsGroup ? FindRunning<CanvasGroup>(node) : nullptr) {
             context.GroupIndex = Add(Groups, {context.GroupIndex, nullptr, group, context.CutoutIndex});
         }
-        const auto* cutter = FindRunning<RectMask>(node);
+        const auto* cutter = roles & IsCutter ? FindRunning<RectMask>(node) : nullptr;
         const auto* mask = dynamic_cast<const Mask*>(cutter);
         for (const auto& component : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = RolesOf(*component) & IsGraphic ? static_cast<Graphic*>(component.get()) : nullptr;
             if (graphic && graphic->IsActiveAndEnabled()) {
                 Entries.push_back({context, graphic, mask, Entries.size()});
             }
