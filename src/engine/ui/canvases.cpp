@@ -57,11 +57,10 @@ unsigned RolesOf(const Component& component) {
     const auto [place, isNew] = known.try_emplace(typeid(component));
     if (isNew) {
         const Component* c = &component;
-        place->second = (dynamic_cast<const Canvas*>(c) ? IsCanvas : 0u) |
-                        (dynamic_cast<const LayoutGroup*>(c) ? IsLayout : 0u) |
-                        (dynamic_cast<const CanvasGroup*>(c) ? IsGroup : 0u) |
-                        (dynamic_cast<const RectMask*>(c) ? IsCutter : 0u) |
-                        (dynamic_cast<const Graphic*>(c) ? IsGraphic : 0u);
+        place->second =
+            (dynamic_cast<const Canvas*>(c) ? IsCanvas : 0u) | (dynamic_cast<const LayoutGroup*>(c) ? IsLayout : 0u) |
+            (dynamic_cast<const CanvasGroup*>(c) ? IsGroup : 0u) | (dynamic_cast<const RectMask*>(c) ? IsCutter : 0u) |
+            (dynamic_cast<const Graphic*>(c) ? IsGraphic : 0u);
     }
     return place->second;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
@@ -68,6 +70,30 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
         GameContext::Instance().CollectCandyEvent();
         session.Wait(2);
         EXPECT_THAT(collector.SpawnRect->GetComponentsInChildren<Candy>(), IsEmpty());
+    }
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+// A zone as wide as one candy holds no two apart, so each new one must take the draw that lies least on the others
+// rather than any: then three lie spread along it instead of piled up.
+TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
+    playtest::SessionOptions options;
+    options.Scene = "Room";
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    collector.SpawnRect->SetSizeDelta({collector.Footprint.x, 0});
+    for (int round = 0; round < 5; ++round) {
+        collector.SpawnCandies(3, 1);
+        std::vector<float> places;
+        for (const auto& candy : collector.SpawnRect->GetComponentsInChildren<Candy>()) {
+            places.push_back(candy->GetNode().AnchoredPosition().x);
+        }
+        ASSERT_THAT(places, SizeIs(3));
+        std::ranges::sort(places);
+        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint.x)
+            << "round " << round;
+        GameContext::Instance().CollectCandyEvent();
+        session.Wait(2);
     }
     EXPECT_THAT(session.TakeErrors(), IsEmpty());
 }

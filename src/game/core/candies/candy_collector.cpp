@@ -60,17 +60,25 @@ void CandyCollector::SpawnCandies(int count, float chance) {
     }
     const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
     std::vector<Vec2> taken = TakenPlaces();
+    // How far a place lies from the nearest candy, in footprints: 1 or more is clear of them all.
+    const auto clearance = [&](Vec2 place) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2& other : taken) {
+            const Vec2 apart = glm::abs(other - place) / Footprint;
+            nearest = std::min(nearest, std::max(apart.x, apart.y));
+        }
+        return nearest;
+    };
     for (int i = 0; i < count; ++i) {
-        // Anywhere in the zone, drawn again while it would lie on another candy; a crowded zone takes the last draw.
+        // Anywhere in the zone, drawn again while it would lie on another candy; a crowded zone takes the draw that
+        // lies least on the others, so that they spread rather than pile up.
         Vec2 place;
-        for (int draw = 0; draw < PlaceDraws; ++draw) {
-            place = {Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
-            const auto isClear = [&](Vec2 other) {
-                const Vec2 apart = glm::abs(other - place);
-                return apart.x >= Footprint.x || apart.y >= Footprint.y;
-            };
-            if (std::ranges::all_of(taken, isClear)) {
-                break;
+        float best = -1;
+        for (int draw = 0; draw < PlaceDraws && best < 1; ++draw) {
+            const Vec2 drawn{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
+            if (const float clear = clearance(drawn); clear > best) {
+                place = drawn;
+                best = clear;
             }
         }
         taken.push_back(place);

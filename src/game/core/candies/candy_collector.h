@@ -41,7 +41,7 @@ public:
 /// Candies lie in `SpawnRect`, their middles anywhere in it, and each clear of the others while there is room.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
-    /// Draws for a place clear of the candies that lie there, before a crowded zone takes the last.
+    /// Draws for a place clear of the candies that lie there, before a crowded zone takes the one most nearly clear.
     static constexpr int PlaceDraws = 64;
 
     /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
