@@ -11,6 +11,7 @@
 #include "game/scenes/laundry/dress_constructor.h"
 #include "game/scenes/laundry/dress_controller.h"
 #include "game/scenes/laundry/fill_water_controller.h"
+#include "game/scenes/laundry/floor_shadow.h"
 #include "game/scenes/laundry/give_stuff_controller.h"
 #include "game/scenes/laundry/shower_effects.h"
 #include "game/scenes/laundry/wash_controller.h"
@@ -25,7 +26,7 @@ void RegisterLaundry(Registry& registry) {
     registry.Add<LoundrySettings, LoundryController, LoundryCloth, BubbleStruct>();
     registry.Add<DressController, LoundryColor, WashController, WashDevice, FillWaterController, WaterBucket>();
     registry.Add<GiveStuffController, Arm, ZoomMachineController, WashBase>();
-    registry.Add<BowlGameController, CleanBootsController, Soap, Board, Shower>();
+    registry.Add<BowlGameController, CleanBootsController, Soap, Board, Shower, FloorShadow>();
     registry.Add<YorlaTakeController, Shampoo, WaterDrop, FlyingBubble, DressConstructor, BubbleSpawner, BigBubble>();
 }
 

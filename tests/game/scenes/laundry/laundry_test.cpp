@@ -18,6 +18,7 @@
 #include "game/scenes/laundry/clean_boots_controller.h"
 #include "game/scenes/laundry/dress_constructor.h"
 #include "game/scenes/laundry/fill_water_controller.h"
+#include "game/scenes/laundry/floor_shadow.h"
 #include "game/scenes/laundry/give_stuff_controller.h"
 #include "game/scenes/laundry/shower_effects.h"
 #include "game/scenes/laundry/wash_controller.h"
@@ -404,6 +405,31 @@ TEST_F(LaundryTest, BootsThatWerePulledAtCanStillBeZoomed) {
     AwaitPanel("SoapPanel");
     EXPECT_EQ(Rewards(), before + 1);
     EXPECT_EQ(PanelController::Instance().ActivePanels.size(), 1u);
+}
+
+// The stage keeps its shade until the boots hang on the line; their shadows on the floor must not stay behind them.
+TEST_F(LaundryTest, TheBootsStandInShadowsThatLeaveTheFloorWithThem) {
+    const auto shown = [](const std::string& shadow) {
+        const Node& node = *NodeAt("BootsShade").FindDescendant(shadow);
+        const auto group = node.GetComponent<CanvasGroup>();
+        return node.GetComponent<Image>()->Alpha() * (group ? group->Alpha : 1);
+    };
+    WashByMachine();
+    Tap(AwaitCloth()->GetNode());
+    for (const auto& [panel, stage] : {std::pair{"SoapPanel", BowlWashStage::Soap},
+                                       {"BootsBrushPanel", BowlWashStage::Board},
+                                       {"ShowerPanel", BowlWashStage::Shower}}) {
+        AwaitPanel(panel);
+        EXPECT_GT(shown("Left"), LoundryController::ShadowAlpha * 0.8f) << panel;
+        EXPECT_GT(shown("Right"), LoundryController::ShadowAlpha * 0.8f) << panel;
+        Work(Stage<CleanBootsController>(), stage);
+    }
+
+    Await("the boots to leave the hand", [] { return NodeAt("InHand").Children().empty(); });
+    Pass(FloorShadow::FadeTime + 0.05f);
+    EXPECT_GT(ComponentAt<Image>("BootsShade").Alpha(), 0.f) << "the shade is still there";
+    EXPECT_EQ(shown("Left"), 0.f);
+    EXPECT_EQ(shown("Right"), 0.f);
 }
 
 TEST_F(LaundryTest, YorlaTakesEachShowerItemOnceAndIsThenDressed) {

@@ -1,0 +1,18 @@
+#include "game/scenes/laundry/floor_shadow.h"
+
+#include <algorithm>
+
+#include "engine/timing/tween.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+void FloorShadow::LateUpdate() {
+    const auto held = Holder->Children();
+    const bool isHeld = std::ranges::any_of(held, [](const Ref<Node>& thing) { return thing->IsActiveSelf(); });
+    if (isHeld != std::exchange(m_IsHeld, isHeld)) {
+        Tween::FadeGroup(Group, isHeld ? 1.f : 0.f, FadeTime);
+    }
+}
+
+}  // namespace game
