@@ -148,15 +148,23 @@ protected:
         return finished;
     }
 
-    void ReachDrying() {
+    /// Soaps, brushes and rinses the boots; `beforeEach` sees each step's panel when it is out.
+    void WashBoots(const std::function<void(const std::string& panel)>& beforeEach = {}) {
         WashByMachine();
         Tap(AwaitCloth()->GetNode());
         for (const auto& [panel, stage] : {std::pair{"SoapPanel", BowlWashStage::Soap},
                                            {"BootsBrushPanel", BowlWashStage::Board},
                                            {"ShowerPanel", BowlWashStage::Shower}}) {
             AwaitPanel(panel);
+            if (beforeEach) {
+                beforeEach(panel);
+            }
             Work(Stage<CleanBootsController>(), stage);
         }
+    }
+
+    void ReachDrying() {
+        WashBoots();
         Await("the clock", [] { return Shows("DryingClock"); });
     }
 
@@ -414,16 +422,10 @@ TEST_F(LaundryTest, TheBootsStandInShadowsThatLeaveTheFloorWithThem) {
         const auto group = node.GetComponent<CanvasGroup>();
         return node.GetComponent<Image>()->Alpha() * (group ? group->Alpha : 1);
     };
-    WashByMachine();
-    Tap(AwaitCloth()->GetNode());
-    for (const auto& [panel, stage] : {std::pair{"SoapPanel", BowlWashStage::Soap},
-                                       {"BootsBrushPanel", BowlWashStage::Board},
-                                       {"ShowerPanel", BowlWashStage::Shower}}) {
-        AwaitPanel(panel);
+    WashBoots([&](const std::string& panel) {
         EXPECT_GT(shown("Left"), LoundryController::ShadowAlpha * 0.8f) << panel;
         EXPECT_GT(shown("Right"), LoundryController::ShadowAlpha * 0.8f) << panel;
-        Work(Stage<CleanBootsController>(), stage);
-    }
+    });
 
     Await("the boots to leave the hand", [] { return NodeAt("InHand").Children().empty(); });
     Pass(FloorShadow::FadeTime + 0.05f);
