@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// A shadow on the floor under what is held at `Holder`. It lies in a shade and comes with it, but it goes as soon as
-/// the thing is taken away, whereas the stage keeps the shade until the thing has been hung up.
+/// A shadow on the floor under a cloth or the boots while they are washed at `Holder`. It lies in a shade and comes
+/// with it, but it goes as soon as they are taken away, whereas a stage may keep the shade until they have been hung
+/// up.
 class FloorShadow : public Component {
 public:
     static constexpr float FadeTime = 0.2f;

@@ -168,6 +168,13 @@ protected:
         Await("the clock", [] { return Shows("DryingClock"); });
     }
 
+    /// How strongly one of a shade's floor shadows shows.
+    static float ShadowShown(const std::string& shade, const std::string& shadow) {
+        const Node& node = *NodeAt(shade).FindDescendant(shadow);
+        const auto group = node.GetComponent<CanvasGroup>();
+        return node.GetComponent<Image>()->Alpha() * (group ? group->Alpha : 1);
+    }
+
     /// Where the idle hint's finger comes down, and where it has gone once it had time to fly.
     std::pair<Vec2, Vec2> AwaitHintPath() {
         const auto finger = [] { return FindObjectsOfType<TipThumb>().front()->GetNode().Position(); };
@@ -415,23 +422,30 @@ TEST_F(LaundryTest, BootsThatWerePulledAtCanStillBeZoomed) {
     EXPECT_EQ(PanelController::Instance().ActivePanels.size(), 1u);
 }
 
+// A floor shadow lies in its stage's shade, and shows only while what is washed is there.
+TEST_F(LaundryTest, ARinsedClothHangsOverItsShadow) {
+    StartByBowl();
+    auto& washer = *BowlGameController::Instance();
+    Work(washer, BowlWashStage::Soap);
+    Fetch("BoardPanel", "Opening");
+    Work(washer, BowlWashStage::Board);
+    AwaitPanel("ShowerPanel");
+    Pass(FloorShadow::FadeTime);
+    EXPECT_GT(ShadowShown("Shade", "UnderCloth"), LoundryController::ShadowAlpha * 0.8f);
+}
+
 // The stage keeps its shade until the boots hang on the line; their shadows on the floor must not stay behind them.
 TEST_F(LaundryTest, TheBootsStandInShadowsThatLeaveTheFloorWithThem) {
-    const auto shown = [](const std::string& shadow) {
-        const Node& node = *NodeAt("BootsShade").FindDescendant(shadow);
-        const auto group = node.GetComponent<CanvasGroup>();
-        return node.GetComponent<Image>()->Alpha() * (group ? group->Alpha : 1);
-    };
     WashBoots([&](const std::string& panel) {
-        EXPECT_GT(shown("Left"), LoundryController::ShadowAlpha * 0.8f) << panel;
-        EXPECT_GT(shown("Right"), LoundryController::ShadowAlpha * 0.8f) << panel;
+        EXPECT_GT(ShadowShown("BootsShade", "Left"), LoundryController::ShadowAlpha * 0.8f) << panel;
+        EXPECT_GT(ShadowShown("BootsShade", "Right"), LoundryController::ShadowAlpha * 0.8f) << panel;
     });
 
     Await("the boots to leave the hand", [] { return NodeAt("InHand").Children().empty(); });
     Pass(FloorShadow::FadeTime + 0.05f);
     EXPECT_GT(ComponentAt<Image>("BootsShade").Alpha(), 0.f) << "the shade is still there";
-    EXPECT_EQ(shown("Left"), 0.f);
-    EXPECT_EQ(shown("Right"), 0.f);
+    EXPECT_EQ(ShadowShown("BootsShade", "Left"), 0.f);
+    EXPECT_EQ(ShadowShown("BootsShade", "Right"), 0.f);
 }
 
 TEST_F(LaundryTest, YorlaTakesEachShowerItemOnceAndIsThenDressed) {
