@@ -1,6 +1,6 @@
 #include "game/scenes/laundry/floor_shadow.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/timing/tween.h"
 #include "engine/ui/canvas.h"
@@ -9,9 +9,12 @@
 namespace game {
 
 void FloorShadow::LateUpdate() {
-    const auto held = Holder->Children();
-    const bool isHeld = std::ranges::any_of(
-        held, [](const Ref<Node>& thing) { return thing->IsActiveSelf() && thing->GetComponent<LoundryCloth>(); });
+    // Looked at every frame, so without making a list of the children.
+    bool isHeld = false;
+    for (int i = 0; i < Holder->ChildCount() && !isHeld; ++i) {
+        const Node& thing = Holder->Child(i);
+        isHeld = thing.IsActiveSelf() && thing.FindComponent<LoundryCloth>();
+    }
     if (isHeld != std::exchange(m_IsHeld, isHeld)) {
         Tween::FadeGroup(Group, isHeld ? 1.f : 0.f, FadeTime);
     }
