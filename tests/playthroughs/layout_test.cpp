@@ -15,14 +15,12 @@
 #include "game/scenes/yard/leaf.h"
 #include "game/scenes/yard/yard_controller.h"
 #include "playthroughs/playthrough.h"
+#include "support/screens.h"
 
 namespace playtest {
 namespace {
 
 using namespace game;
-
-/// 16:9, 4:3 and 21:9.
-constexpr glm::ivec2 Shapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return all(lessThanEqual(outer.Min, inner.Min)) && all(lessThanEqual(inner.Max, outer.Max));
@@ -123,7 +121,7 @@ class EveryScreenShape : public testing::TestWithParam<Case> {};
 
 TEST_P(EveryScreenShape, ShowsWhatIsToBeTidiedWholeAndClearOfThePanel) {
     const auto& [scene, seed] = GetParam();
-    for (const glm::ivec2& size : Shapes) {
+    for (const glm::ivec2& size : support::ScreenShapes) {
         SessionOptions options;
         options.Seed = seed;
         options.Size = size;

@@ -10,6 +10,7 @@
 #include "game/core/candies/candy_collector.h"
 #include "game/core/game_context.h"
 #include "playtest/session.h"
+#include "support/screens.h"
 
 namespace game {
 namespace {
@@ -18,8 +19,6 @@ using namespace testing;
 
 /// Where wrists rest: no candy lies nearer than this to the bottom of the screen.
 constexpr float WristUnits = 200;
-constexpr float SmallestTouchUnits = 130;
-constexpr glm::ivec2 Shapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
@@ -41,7 +40,7 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
     options.Scene = GetParam();
     playtest::Session session(options);
     auto& collector = CandyCollector::Instance();
-    for (const auto& shape : Shapes) {
+    for (const auto& shape : support::ScreenShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Screen::SetResolution(shape.x, shape.y);
         session.Step(2);
@@ -54,8 +53,8 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
         std::vector<Rect> lying;
         for (const auto& candy : collector.SpawnRect->GetComponentsInChildren<Candy>()) {
             const Rect rect = Canvases::ScreenRect(candy->GetNode());
-            EXPECT_GE(rect.Width() / scale + 0.5f, SmallestTouchUnits);
-            EXPECT_GE(rect.Height() / scale + 0.5f, SmallestTouchUnits);
+            EXPECT_GE(rect.Width() / scale + 0.5f, support::FingerUnits);
+            EXPECT_GE(rect.Height() / scale + 0.5f, support::FingerUnits);
             EXPECT_GE(rect.Min.y / scale, WristUnits);
             EXPECT_FALSE(Overlap(rect, panel)) << "under the panel";
             EXPECT_TRUE(Pointers::ReachPoint(candy->GetNode())) << "under something else";

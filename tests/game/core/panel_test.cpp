@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "sandbox.h"
+#include "support/screens.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(Panel, SlidesInBlocksTheSceneAndLeavesAgain) {
 }
 
 TEST_F(Panel, EveryItemComesOutWithOneFlickOnEveryShapeOfScreen) {
-    for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {2520, 1080}}) {
+    for (const glm::ivec2& size : support::ScreenShapes) {
         for (const int index : {0, 1, 2}) {
             Settings.Platform.Device.ScreenSize = size;
             Enter();
@@ -110,8 +111,7 @@ TEST_F(Panel, EveryArrowAndItemOfEveryShippedPanelTakesAFingerOf130Units) {
         Vec2 widest{};
         for (const auto& graphic : node.GetComponentsInChildren<Graphic>()) {
             if (graphic->IsActiveAndEnabled() && graphic->TakesTouches()) {
-                const Node& own = graphic->GetNode();
-                const Rect hit = (Canvases::WorldToScreen(own) * own.LocalToWorld()).Bounds(graphic->HitRect());
+                const Rect hit = support::OnScreenHitRect(*graphic);
                 widest = glm::max(widest, hit.Size() / Units(1, 1));
             }
         }
@@ -125,14 +125,14 @@ TEST_F(Panel, EveryArrowAndItemOfEveryShippedPanelTakesAFingerOf130Units) {
         const auto panel = OpenPanel(ParseEnum<PanelType>(name).value());
         for (const auto& arrow : {panel->ArrowUp, panel->ArrowDown}) {
             const Vec2 size = reach(arrow->GetNode());
-            EXPECT_GE(std::min(size.x, size.y), 130)
+            EXPECT_GE(std::min(size.x, size.y), support::FingerUnits)
                 << name << "/" << arrow->GetNode().GetName() << ": " << size.x << " x " << size.y;
         }
         for (const auto& item : panel->PanelObjects) {
             const Vec2 size = reach(item->GetNode());
             // An album's place is only dropped on; everything else is taken out with a finger.
             if (size != Vec2{}) {
-                EXPECT_GE(std::min(size.x, size.y), 130)
+                EXPECT_GE(std::min(size.x, size.y), support::FingerUnits)
                     << name << "/" << item->Name << ": " << size.x << " x " << size.y;
             }
         }

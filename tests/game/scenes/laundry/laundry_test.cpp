@@ -26,6 +26,7 @@
 #include "game/scenes/laundry/yorla_take_controller.h"
 #include "game/scenes/laundry/zoom_machine_controller.h"
 #include "support/engine_test.h"
+#include "support/screens.h"
 
 namespace game {
 namespace {
@@ -344,11 +345,10 @@ TEST_F(LaundryTest, TheMachineGrowsIntoACloseUpThatLiesWhollyOnTheStageWithButto
     const Rect stage = Canvases::ScreenRect(NodeAt("Canvas/Play"));
     EXPECT_EQ(stage.Intersection(shown), shown);
 
-    const float finger = 130 * ComponentAt<Canvas>("Canvas").ScaleFactor();
+    const float finger = support::FingerUnits * ComponentAt<Canvas>("Canvas").ScaleFactor();
     for (const auto& button : {closeUp.ModeButton, closeUp.ReadyButton}) {
         const Node& node = button->GetNode();
-        const Rect hit =
-            (Canvases::WorldToScreen(node) * node.LocalToWorld()).Bounds(node.GetComponent<Image>()->HitRect());
+        const Rect hit = support::OnScreenHitRect(*node.GetComponent<Image>());
         EXPECT_GE(std::min(hit.Width(), hit.Height()), finger) << node.GetName();
     }
 }
