@@ -13,7 +13,7 @@ bool BeginsCharacter(char byte) {
 
 }  // namespace
 
-std::string Utf8::Decode(std::string_view text) {
+std::string Utf8::ReplaceInvalid(std::string_view text) {
     constexpr std::string_view Replacement = "\uFFFD";
     std::string decoded;
     decoded.reserve(text.size());

@@ -9,7 +9,7 @@ namespace zrq {
 class Utf8 {
 public:
     /// The text with each invalid sequence replaced by U+FFFD, so that one bad byte spoils no more than itself.
-    static std::string Decode(std::string_view text);
+    static std::string ReplaceInvalid(std::string_view text);
     static std::size_t Length(std::string_view text);
     /// The first `count` characters, or all if there are fewer.
     static std::string_view Prefix(std::string_view text, std::size_t count);

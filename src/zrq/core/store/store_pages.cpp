@@ -125,7 +125,7 @@ std::string_view StorePages::AndroidAppText(std::string_view page) {
 }
 
 std::optional<ApplicationInfo> StorePages::ParseAndroidApp(std::string_view page, ApplicationInfo info) {
-    const std::string text = Utf8::Decode(AndroidAppText(page));
+    const std::string text = Utf8::ReplaceInvalid(AndroidAppText(page));
     Scanner scanner(text);
     if (!scanner.SkipFirst("<img src=\"")) {
         return std::nullopt;
@@ -152,7 +152,7 @@ std::optional<ApplicationInfo> StorePages::ParseAndroidApp(std::string_view page
 
 ApplicationInfoLoader::AppiOSLookup StorePages::ParseiOSLookup(std::string_view page) {
     try {
-        const json answer = json::parse(Utf8::Decode(page));
+        const json answer = json::parse(Utf8::ReplaceInvalid(page));
         ApplicationInfoLoader::AppiOSLookup lookup;
         for (const json& result : answer.at("results").get_ref<const json::array_t&>()) {
             lookup.results.push_back(ToRecord(result));
@@ -164,14 +164,14 @@ ApplicationInfoLoader::AppiOSLookup StorePages::ParseiOSLookup(std::string_view 
 }
 
 std::optional<std::string> StorePages::ParseAndroidAccount(std::string_view page) {
-    const std::string text = Utf8::Decode(Middle(page, 190'000, 20'000));
+    const std::string text = Utf8::ReplaceInvalid(Middle(page, 190'000, 20'000));
     Scanner scanner(text);
     const bool isFound = scanner.SkipFirst("<a href=\"/store/apps/details?id=");
     return isFound ? IdUntil(scanner, "\"") : std::nullopt;
 }
 
 std::optional<std::string> StorePages::ParseiOSAccount(std::string_view page, const std::string& storeRoot) {
-    const std::string text = Utf8::Decode(Middle(page, 15'000, 85'000));
+    const std::string text = Utf8::ReplaceInvalid(Middle(page, 15'000, 85'000));
     Scanner scanner(text);
     const bool isFound = scanner.SkipFirst(storeRoot + "/us/app/") && scanner.Skip({"&quot;targetId&quot;:&quot;"});
     return isFound ? IdUntil(scanner, "&quot;") : std::nullopt;
@@ -181,7 +181,7 @@ StorePages::VersionNote StorePages::FindVersion(std::string_view page) {
     using enum VersionNote::Kind;
     constexpr std::size_t windowLength = 120;
 
-    const std::string text = Utf8::Decode(page);
+    const std::string text = Utf8::ReplaceInvalid(page);
     Scanner scanner(text);
     if (!scanner.SkipFirst(VersionMarker)) {
         return {NoMarker};
