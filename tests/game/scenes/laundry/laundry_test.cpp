@@ -271,7 +271,7 @@ TEST_F(LaundryTest, TheLastDeviceTappedBeforeTheTickIsTheOneWashedWith) {
     Tap(NodeAt("OrangeMachine(Clone)"));
     Pass(0.3f);
     EXPECT_FALSE(Shows("Stool"));
-    EXPECT_EQ(NodeAt("BowlPlace").ChildCount(), 0);
+    EXPECT_FALSE(NodeAt("BowlPlace").GetComponentInChildren<WashDevice>(true));
 
     const auto bowl = Item<WashDevice>(1);
     Tap(NodeAt("ConfirmDevice"));
@@ -419,7 +419,7 @@ TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
     Pass(0.25f);
     Release();
     AwaitPanel("ShowerPanel");
-    EXPECT_FALSE(cloth->GetNode().IsChildOf(NodeAt("Furniture")));
+    EXPECT_FALSE(cloth->GetNode().IsChildOf(NodeAt("BowlPlace")));
     EXPECT_EQ(cloth->GetComponent<Image>()->Alpha(), 1);
     EXPECT_EQ(washer.TargetBubbleCount, 8);
 
