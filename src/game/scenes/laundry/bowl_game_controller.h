@@ -42,7 +42,7 @@ public:
     /// A step ends when only one bubble in this many is left, so that nobody hunts for the last. With 0, all count.
     int CountDevide = 0;
     Ref<ObjectInfo> WashPlace;           ///< Comes to the middle and grows.
-    Ref<engine::CanvasGroup> BowlPlace;  ///< Fades away with its stool, as one picture, for the shower.
+    Ref<engine::CanvasGroup> BowlPlace;  ///< Where the bowl stands on its stool; the two fade as one for the shower.
 
 protected:
     void StartFoaming(BubbleList bubbles);

@@ -49,6 +49,7 @@ void ZoomMachineController::CompleteWashing() {
     TipsController::ChangeStatus(TipsStatus::Paused);
     WashDevice& machine = *_currentWashDevice;
     machine.GetNode().SetActive(true);
+    LoundryController::Get<GiveStuffController>()->CleanDirt();  // Washed before they show through its door again.
     Destroy(_currentBase->GetNode());
     Timer->TimerComplete = {};
 
@@ -61,9 +62,7 @@ void ZoomMachineController::CompleteWashing() {
 void ZoomMachineController::OpenDoor() {
     _currentWashDevice->SetDoor(false);
     TipsController::ChangeStatus(TipsStatus::Active);
-    const auto giver = LoundryController::Get<GiveStuffController>();
-    giver->CleanDirt();
-    giver->SetNextCloth();
+    LoundryController::Get<GiveStuffController>()->SetNextCloth();
     SoundManager::PlaySound(SoundConstants::HangClothConst);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/particle_system.h"
 #include "engine/assets/enum_names.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/laundry/wash_tools.h"
 #include "game/scenes/laundry/yorla_take_controller.h"
 #include "game/scenes/laundry/zoom_machine_controller.h"
+#include "platform/headless/headless.h"
 #include "support/engine_test.h"
 #include "support/screens.h"
 
@@ -41,6 +43,7 @@ protected:
     void SetUp() override {
         Settings.Register = RegisterModules;
         Settings.BootScene = "Loundry";
+        Settings.Platform.Graphics = platform::MakeHeadlessRenderer();  // Costs nothing until a test looks.
         Boot();
         AwaitPanel("LoundryColorPanel");
     }
@@ -268,7 +271,7 @@ TEST_F(LaundryTest, TheLastDeviceTappedBeforeTheTickIsTheOneWashedWith) {
     Tap(NodeAt("OrangeMachine(Clone)"));
     Pass(0.3f);
     EXPECT_FALSE(Shows("Stool"));
-    EXPECT_EQ(NodeAt("BowlPlace").ChildCount(), 0);
+    EXPECT_FALSE(NodeAt("BowlPlace").GetComponentInChildren<WashDevice>(true));
 
     const auto bowl = Item<WashDevice>(1);
     Tap(NodeAt("ConfirmDevice"));
@@ -353,6 +356,49 @@ TEST_F(LaundryTest, TheMachineGrowsIntoACloseUpThatLiesWhollyOnTheStageWithButto
     }
 }
 
+// From the close-up's end to the machine at rest, every frame shows it as it would look with no shade in the room and
+// no mud in its drum.
+TEST_F(LaundryTest, TheMachineComesBackFromItsCloseUpInItsOwnColoursWithTheClothesWashed) {
+    const WashBase& closeUp = LoadMachine();
+    Tap(closeUp.ModeButton->GetNode());
+    Tap(closeUp.ReadyButton->GetNode());
+    Await("the end of the wash", [] { return FindObjectsOfType<WashBase>().empty(); });
+
+    std::vector<Ref<Node>> hidable{NodeAt("Play/Shade")};
+    for (const auto& cloth : FindObjectsOfType<LoundryCloth>()) {
+        hidable.push_back(cloth->Dirt->GetNode());
+    }
+    const Node& front = Device().UpImage->GetNode();
+    int frames = 0;
+    for (bool atRest = false; !atRest; ++frames, Step()) {
+        atRest = Device().Status != ObjectStatus::Flying;
+        const Bitmap shown = Graphics::Capture();
+        std::vector<bool> wasActive;
+        for (const auto& node : hidable) {
+            wasActive.push_back(node->IsActiveSelf());
+            node->SetActive(false);
+        }
+        const Bitmap bare = Graphics::Capture();
+        for (std::size_t i = 0; i < hidable.size(); ++i) {
+            hidable[i]->SetActive(wasActive[i]);
+        }
+
+        // Within its rounded corners and above its feet.
+        const Rect machine = Canvases::ScreenRect(front);
+        const Vec2 inset = machine.Size() * 0.15f;
+        int differing = 0;
+        for (int y = static_cast<int>(machine.Min.y + inset.y); y < machine.Max.y - inset.y; ++y) {
+            for (int x = static_cast<int>(machine.Min.x + inset.x); x < machine.Max.x - inset.x; ++x) {
+                const int row = shown.Size.y - 1 - y;
+                differing += shown.At(x, row) != bare.At(x, row);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 20) << "it flies for a while";
+    EXPECT_TRUE(Device().DoorOpened->IsActiveInHierarchy());
+}
+
 TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
     StartByBowl();
     auto& washer = *BowlGameController::Instance();
@@ -373,7 +419,7 @@ TEST_F(LaundryTest, TheBowlForgivesTheLastBubblesAndTakesOneWashboard) {
     Pass(0.25f);
     Release();
     AwaitPanel("ShowerPanel");
-    EXPECT_FALSE(cloth->GetNode().IsChildOf(NodeAt("Furniture")));
+    EXPECT_FALSE(cloth->GetNode().IsChildOf(NodeAt("BowlPlace")));
     EXPECT_EQ(cloth->GetComponent<Image>()->Alpha(), 1);
     EXPECT_EQ(washer.TargetBubbleCount, 8);
 
