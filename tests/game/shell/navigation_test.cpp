@@ -52,13 +52,12 @@ struct Frame {
     std::string picture;
 };
 
-TEST_F(Shell, ShowsItsLoadingPictureOnlyOnTheCoveredScreenAndLongEnoughToSee) {
-    const auto barWidth = [] { return NodeAt("Bar/Fill").Size().x; };
-    // Steps a switch frame by frame, from its request until the screen is clear again.
-    const auto watchSwitch = [&](const std::function<void()>& request) {
+class LoadingPicture : public ShellTest {
+protected:
+    /// Steps a switch frame by frame, from its request until the screen is clear again.
+    std::vector<Frame> WatchSwitch() {
         const auto overlay = [] { return zrq::ServiceFade::agent(); };
         std::vector<Frame> frames;
-        request();
         do {
             Step();
             const bool covers = overlay() && overlay()->GetNode().IsActiveInHierarchy();
@@ -69,17 +68,29 @@ TEST_F(Shell, ShowsItsLoadingPictureOnlyOnTheCoveredScreenAndLongEnoughToSee) {
             frames.push_back({Time::RealNow(), covers ? overlay()->GetComponent<CanvasGroup>()->Alpha : 0, picture});
         } while (frames.size() < 600 && (SceneLoader::IsLoadingLevel() || frames.back().cover > 0));
         return frames;
-    };
+    }
+};
+
+TEST_F(LoadingPicture, ShowsOnlyOnTheCoveredScreenAndLongEnoughToSee) {
+    const auto barWidth = [] { return NodeAt("Bar/Fill").Size().x; };
     Settings.BootScene = "InitScene";
     Boot();
-    const std::pair<const char*, std::function<void()>> switches[]{
-        {"First", [this] { ASSERT_TRUE(PassUntil([] { return SceneLoader::IsLoadingLevel(); })); }},
-        {"Second", [this] { Tap(NodeAt("ShopButton")); }},
-        {"Second", [this] { Tap(NodeAt("BackButton")); }},
+    // Each begins a switch, and says whether one began.
+    const auto tapping = [this](const char* button) -> std::function<bool()> {
+        return [this, button] {
+            Tap(NodeAt(button));
+            return SceneLoader::IsLoadingLevel();
+        };
+    };
+    const std::pair<const char*, std::function<bool()>> switches[]{
+        {"First", [this] { return PassUntil([] { return SceneLoader::IsLoadingLevel(); }); }},
+        {"Second", tapping("ShopButton")},
+        {"Second", tapping("BackButton")},
     };
     for (const auto& [picture, request] : switches) {
         SCOPED_TRACE(picture);
-        const auto frames = watchSwitch(request);
+        ASSERT_TRUE(request()) << "no switch began";
+        const auto frames = WatchSwitch();
         std::vector<double> shown;
         for (const Frame& frame : frames) {
             EXPECT_THAT(frame.picture, AnyOf(picture, "")) << frame.time;
