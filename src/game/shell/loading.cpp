@@ -20,10 +20,6 @@ bool HasJustBooted() {
 }  // namespace
 
 void LoadingScreen::OnEnable() {
-    // The switch that shows it waits this long before it loads on; the boot's too.
-    if (const auto transition = SceneLoader::GetTransitionHandler()) {
-        transition->AnimationDuration(MinimumShowTime);
-    }
     m_FirstLoadingScreen->SetActive(IsInBootScene());
     m_SecondLoadingScreen->SetActive(!IsInBootScene());
     if (!IsInBootScene()) {

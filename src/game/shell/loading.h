@@ -10,8 +10,6 @@ namespace game {
 class LoadingScreen : public Component {
 public:
     static constexpr Vec2 FullBar{467, 36.8f};
-    /// Seconds that the picture stays at least. A load takes less, and a shorter picture would only flicker.
-    static constexpr float MinimumShowTime = 0.3f;
 
     void OnEnable() override;
     void Start() override;

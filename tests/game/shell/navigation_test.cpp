@@ -1,5 +1,7 @@
 #include "game/shell/navigation.h"
 
+#include <optional>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/timing/time.h"
@@ -69,6 +71,19 @@ protected:
         } while (frames.size() < 600 && (SceneLoader::IsLoadingLevel() || frames.back().cover > 0));
         return frames;
     }
+
+    /// From the first frame that shows a picture to the end of the last.
+    static double TimeShown(const std::vector<Frame>& frames) {
+        std::optional<double> first;
+        double last = 0;
+        for (const Frame& frame : frames) {
+            if (!frame.picture.empty()) {
+                first = first.value_or(frame.time);
+                last = frame.time;
+            }
+        }
+        return first ? last - *first + 1.0 / 60 : 0;
+    }
 };
 
 TEST_F(LoadingPicture, ShowsOnlyOnTheCoveredScreenAndLongEnoughToSee) {
@@ -91,22 +106,44 @@ TEST_F(LoadingPicture, ShowsOnlyOnTheCoveredScreenAndLongEnoughToSee) {
         SCOPED_TRACE(picture);
         ASSERT_TRUE(request()) << "no switch began";
         const auto frames = WatchSwitch();
-        std::vector<double> shown;
         for (const Frame& frame : frames) {
             EXPECT_THAT(frame.picture, AnyOf(picture, "")) << frame.time;
             if (!frame.picture.empty()) {
                 EXPECT_EQ(frame.cover, 1) << "a picture over the scene at " << frame.time;
-                shown.push_back(frame.time);
             }
         }
-        ASSERT_FALSE(shown.empty());
-        EXPECT_GE(shown.back() - shown.front() + 1.0 / 60, 0.3);
+        EXPECT_GE(TimeShown(frames), 0.3);
         EXPECT_LT(frames.back().time - frames.front().time, 1);
         EXPECT_EQ(frames.back().cover, 0);
         EXPECT_EQ(barWidth(), picture == std::string("First") ? 0 : 467);
         Settle();
     }
     EXPECT_EQ(CurrentScene(), "Start");
+}
+
+TEST_F(LoadingPicture, HoldsEverySwitchForItsMinimumAndACallersLongerTimeToo) {
+    Launch();
+    const struct {
+        const char* name;
+        float callersTime;
+        bool shownBefore;
+        double held;
+    } cases[]{
+        {"a caller's shorter time", 0.1f, false, 0.3},
+        {"a caller's longer time", 1, false, 1},
+        {"a picture that shows already", 0, true, 0.3},
+    };
+    for (const auto& [name, callersTime, shownBefore, held] : cases) {
+        SCOPED_TRACE(name);
+        if (shownBefore) {
+            zrq::ServiceFade::FadeScreen(1, 0);
+            zrq::ServiceFade::ShowLoadingUI();
+            Step();
+        }
+        SceneLoader::SwitchToScene(SceneLoader::GetCurrentScene())->AnimationDuration(callersTime);
+        EXPECT_NEAR(TimeShown(WatchSwitch()), held, 0.05);
+        Settle();
+    }
 }
 
 TEST_F(Shell, ALoadingBarLoadsOnlyADescribedScene) {
