@@ -1,6 +1,10 @@
 #include "game/shell/loading.h"
 
+#include <algorithm>
+
 #include "engine/assets/enum_names.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/timing/time.h"
 #include "engine/timing/tween.h"
 #include "game/core/scene_info.h"
 #include "game/core/scene_loader.h"
@@ -20,41 +24,46 @@ bool HasJustBooted() {
 }  // namespace
 
 void LoadingScreen::OnEnable() {
-    // The switch that shows it waits this long before it loads on; the boot's too.
-    if (const auto transition = SceneLoader::GetTransitionHandler()) {
-        transition->AnimationDuration(MinimumShowTime);
-    }
     m_FirstLoadingScreen->SetActive(IsInBootScene());
     m_SecondLoadingScreen->SetActive(!IsInBootScene());
+    m_ShownSince = Time::RealNow();
+    m_Shown = 0;
     if (!IsInBootScene()) {
-        SetBar(0);  // The last load reported its end after the scene had changed.
+        ShowProgress(0);
     }
 }
 
 void LoadingScreen::Start() {
     SceneLoader::OnLoadProgressChange() += {this, &LoadingScreen::OnProgress};
-    SceneManager::ActiveSceneChanged() += {this, &LoadingScreen::OnActiveSceneChanged};
+}
+
+void LoadingScreen::LateUpdate() {
+    // The switch holds the picture for a least time, and the load reports its progress only after it.
+    if (m_SecondLoadingScreen->IsActiveSelf()) {
+        ShowProgress(TimeShare());
+    }
 }
 
 void LoadingScreen::OnDestroy() {
     SceneLoader::OnLoadProgressChange() -= {this, &LoadingScreen::OnProgress};
-    SceneManager::ActiveSceneChanged() -= {this, &LoadingScreen::OnActiveSceneChanged};
 }
 
 void LoadingScreen::OnProgress(float progress) {
     if (!IsInBootScene() && !HasJustBooted()) {
-        SetBar(progress);
+        ShowProgress(progress);
     }
 }
 
-void LoadingScreen::OnActiveSceneChanged(const Scene&, const Scene&) {
-    if (!HasJustBooted()) {
-        SetBar(0);
-    }
+float LoadingScreen::TimeShare() const {
+    const auto transition = SceneLoader::GetTransitionHandler();
+    const float runTime = (transition ? transition->MinLoadDuration() : 0) - FullBarTime;
+    const auto shownFor = static_cast<float>(Time::RealNow() - m_ShownSince);
+    return runTime > 0 ? std::min(shownFor / runTime, 1.f) : 1;
 }
 
-void LoadingScreen::SetBar(float progress) {
-    m_Progress->SetSizeDelta({progress * FullBar.x, FullBar.y});
+void LoadingScreen::ShowProgress(float progress) {
+    m_Shown = std::max(m_Shown, progress);
+    m_Progress->SetSizeDelta({m_Shown * FullBar.x, FullBar.y});
 }
 
 void Loading::Start() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/scene_manager.h"
 #include "game/core/prelude.h"
 
 namespace game {
@@ -10,21 +9,26 @@ namespace game {
 class LoadingScreen : public Component {
 public:
     static constexpr Vec2 FullBar{467, 36.8f};
-    /// Seconds that the picture stays at least. A load takes less, and a shorter picture would only flicker.
-    static constexpr float MinimumShowTime = 0.3f;
+    /// The bar reaches its end this long before the switch may go on, so that the child sees it full.
+    static constexpr float FullBarTime = 0.1f;
 
     void OnEnable() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void OnProgress(float progress);
-    void OnActiveSceneChanged(const Scene& left, const Scene& entered);
-    void SetBar(float progress);
+    /// How far the bar has run over the least time that the switch holds the picture.
+    float TimeShare() const;
+    /// The bar only grows while the picture shows, though the load's own progress may start again lower.
+    void ShowProgress(float progress);
 
     Ref<Node> m_FirstLoadingScreen;
     Ref<Node> m_SecondLoadingScreen;
     Ref<Node> m_Progress;
+    double m_ShownSince = 0;
+    float m_Shown = 0;  ///< The share of the bar that shows.
 
     BOOST_DESCRIBE_CLASS(LoadingScreen, (Component), (), (), (m_FirstLoadingScreen, m_SecondLoadingScreen, m_Progress))
 };

@@ -118,6 +118,20 @@ TEST_F(SceneSwitch, CanBeHeldBackAndKeptDark) {
     EXPECT_FALSE(IsOverlayShown());
 }
 
+TEST_F(SceneSwitch, HoldsForTheLoadingUIsLeastTimeOnlyWhereItShows) {
+    Settings.Files["resources/FadeScreen.yaml"] =
+        "{rect: {anchors: stretch}, components: [Image: {}, CanvasGroup: {alpha: 0}, "
+        "ServiceFade: {min_loading_duration: 0.5}], children: [{name: Loading, active: false}]}";
+    BootInto("A");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        Loader::SwitchToScene("B", 0)->VisibleLoading(shown);
+        Pass(0.45f);
+        EXPECT_EQ(Loader::IsLoadingLevel(), shown);
+        ASSERT_TRUE(FinishTransition());
+    }
+}
+
 TEST_F(SceneSwitch, AMissingSceneLeadsToTheFirstAndWithoutThatNowhere) {
     BootInto("B");
     ASSERT_TRUE(SwitchTo("Missing"));

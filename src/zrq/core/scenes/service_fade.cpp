@@ -85,6 +85,11 @@ void ServiceFade::HideLoadingUI() {
     SetLoadingUIActive(false);
 }
 
+float ServiceFade::MinLoadingDuration() {
+    const auto fade = agent();
+    return fade ? fade->min_loading_duration : 0;
+}
+
 void ServiceFade::AddReceiver(Receiver receiver) {
     if (!FindEqual(receiver)) {
         fade_receivers().Add(receiver);

@@ -42,6 +42,8 @@ public:
     static bool CheckOverlay();
     static void ShowLoadingUI();
     static void HideLoadingUI();
+    /// How long a switch must show the loading UI at least; 0 without an overlay.
+    static float MinLoadingDuration();
 
     static void AddReceiver(Receiver receiver);
     /// Removes the one that equals it.
@@ -62,6 +64,9 @@ public:
 
     void Awake() override;
 
+    /// Seconds that the loading UI stays at least once a switch shows it, so that it never only flickers.
+    float min_loading_duration = 0;
+
 private:
     struct FadeJob;
     struct State;
@@ -80,7 +85,7 @@ private:
     Color default_color;
     std::vector<Ref<Node>> children;
 
-    BOOST_DESCRIBE_CLASS(ServiceFade, (Component), (), (), ())
+    BOOST_DESCRIBE_CLASS(ServiceFade, (Component), (min_loading_duration), (), ())
 };
 
 }  // namespace zrq

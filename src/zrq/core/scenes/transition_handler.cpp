@@ -62,6 +62,10 @@ TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
     return *this;
 }
 
+float TransitionHandler::MinLoadDuration() const {
+    return visible_loading_ui ? std::max(animation_duration, ServiceFade::MinLoadingDuration()) : animation_duration;
+}
+
 TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
     Loader::LogMessage("Set Wait of allowance to complete transition");
     allow_screen_obscured_event = allow;
@@ -185,7 +189,7 @@ Routine TransitionHandler::LoadResources() {
 }
 
 Routine TransitionHandler::WaitRestOfAnimation(double startTime) const {
-    const auto rest = static_cast<float>(startTime + animation_duration - Time::RealNow());
+    const auto rest = static_cast<float>(startTime + MinLoadDuration() - Time::RealNow());
     if (rest > 0) {
         co_await RealSeconds(rest);
     }

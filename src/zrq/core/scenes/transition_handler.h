@@ -23,6 +23,9 @@ public:
     TransitionHandler& HandleILoadable(bool handle);
     /// The least time that the screen stays dark.
     TransitionHandler& AnimationDuration(float duration);
+    /// The least time from the start of the load to the new scene: the set duration, or the loading UI's own minimum
+    /// if that is longer and the UI shows.
+    float MinLoadDuration() const;
     TransitionHandler& AllowScreenObscuredEvent(bool allow);
     /// False holds the switch just before the new scene wakes.
     virtual TransitionHandler& AllowSceneActivation(bool allow = true);
