@@ -103,7 +103,7 @@ void Resident::Start() {
     }));
 }
 
-void SpotShadow::Update() {
+void SpotShadow::LateUpdate() {
     constexpr float FadeDistance = 120;
     const bool isTaken = Spot->ChildCount() > 0 && Spot->Child(0).IsActiveSelf();
     const float alpha = isTaken ? 1 - Clamp01(glm::length(Spot->Child(0).LocalPosition()) / FadeDistance) : 0;

@@ -121,9 +121,10 @@ public:
 };
 
 /// The shadow on a spot of the ground, which shows under the foot of what lies there, and fades as it is taken away.
+/// It looks after the frame's tweens, so that it never trails what they move.
 class SpotShadow : public Component {
 public:
-    void Update() override;
+    void LateUpdate() override;
 
     Ref<Node> Spot;
     Ref<Image> Shadow;
