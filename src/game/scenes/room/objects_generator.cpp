@@ -99,7 +99,7 @@ bool ObjectsGenerator::SetZone(ObjectBase& roomObject) {
 void Resident::Start() {
     const auto place = GetNode().GetComponentInParent<Place>();
     GetNode().SetActive(std::ranges::none_of(FindRole<IRoom>()->RemainingObjects(), [&](const auto& object) {
-        return object->ObjectPlace && object->ObjectPlace->GetPosition() == place->GetPosition();
+        return object->ObjectPlace && object->ObjectPlace->SharesSpotWith(*place);
     }));
 }
 

@@ -112,7 +112,7 @@ private:
 };
 
 /// A picture of what belongs on its parent's place, so that the room isn't bare. It leaves the spot empty when the
-/// real thing, or another that shares the spot, is among those to tidy. It starts after the room.
+/// real thing, or another whose place names the same `Place::Spot`, is among those to tidy. It starts after the room.
 class Resident : public Component {
 public:
     void Start() override;

@@ -58,6 +58,23 @@ TEST_F(RoomTest, OnlyThePlacesOfThingsToTidyAreEmpty) {
     EXPECT_TRUE(Room().GetPlace(5, "rings")->GetNode().Child(0).IsActiveSelf());
 }
 
+TEST_F(RoomTest, APictureOnTheShelfGivesWayToAnyToyThatIsToStandOnItsSpot) {
+    const auto isShown = [](int place) {
+        return Room().GetPlace(place, "")->GetNode().Find("Resident")->IsActiveSelf();
+    };
+    for (const auto& [thing, robot, dino] : {std::tuple("DirtyToys/robot", false, true),
+                                             {"DirtyToys/train", false, true},
+                                             {"DirtyToys/duck", true, false},
+                                             {"Toys/drum", true, true}}) {
+        Enter({thing}, Floor::Sweeping, Toss::Stains, [] {
+            auto& train = Room().GetPlace(31, "train")->GetNode();
+            train.SetAnchoredPosition(train.AnchoredPosition() + Vec2(1, 0));  // Still on the robot's spot.
+        });
+        EXPECT_EQ(isShown(32), robot) << thing;
+        EXPECT_EQ(isShown(33), dino) << thing;
+    }
+}
+
 TEST_F(RoomTest, AShadowKeepsUpWithItsThingInTheFrameATweenMovesIt) {
     Enter({"Toys/drum"});
     const Ref<Node> drum = The<Toy>()->GetNode();
