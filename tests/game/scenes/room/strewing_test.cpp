@@ -17,10 +17,25 @@
 namespace game {
 namespace {
 
+/// The textures' pixels, each read once. It holds on to the textures, so that no other comes to take one's address.
+class TexturePixels {
+public:
+    const Bitmap& Of(const std::shared_ptr<Texture>& texture) {
+        auto [it, isNew] = m_Read.try_emplace(texture);
+        if (isNew) {
+            it->second = texture->ReadPixels();
+        }
+        return it->second;
+    }
+
+private:
+    std::map<std::shared_ptr<Texture>, Bitmap> m_Read;
+};
+
 /// Where a thing's pictures are opaque on the screen: at least half, which leaves out the soft shadows.
 class Silhouette {
 public:
-    explicit Silhouette(Node& thing) {
+    Silhouette(Node& thing, TexturePixels& textures) {
         for (const auto& image : thing.GetComponentsInChildren<Image>()) {
             const auto& sprite = image->ShownSprite();
             if (!image->IsActiveAndEnabled() || !sprite || image->Alpha() < 0.5f) {
@@ -28,9 +43,12 @@ public:
             }
             const Node& node = image->GetNode();
             const Affine toScreen = Canvases::WorldToScreen(node) * node.LocalToWorld();
-            const Rect drawn = sprite->KeptIn(node.LocalRect());
-            m_Pictures.push_back({toScreen.Inverse(), drawn, sprite});
-            m_Bounds = m_Pictures.size() == 1 ? toScreen.Bounds(drawn) : Union(m_Bounds, toScreen.Bounds(drawn));
+            const Rect kept = sprite->KeptIn(node.LocalRect());
+            m_Pictures.push_back({toScreen.Inverse(), kept, sprite->Uv(), &textures.Of(sprite->GetTexture())});
+            const Rect bounds = toScreen.Bounds(kept);
+            m_Bounds = m_Pictures.size() == 1
+                           ? bounds
+                           : Rect{glm::min(m_Bounds.Min, bounds.Min), glm::max(m_Bounds.Max, bounds.Max)};
         }
     }
 
@@ -38,7 +56,7 @@ public:
     int Overlap(const Silhouette& other) const {
         const Rect both = m_Bounds.Intersection(other.m_Bounds);
         int pixels = 0;
-        for (float y = std::floor(both.Min.y) + 0.5f; !m_Pictures.empty() && y < both.Max.y; ++y) {
+        for (float y = std::floor(both.Min.y) + 0.5f; y < both.Max.y; ++y) {
             for (float x = std::floor(both.Min.x) + 0.5f; x < both.Max.x; ++x) {
                 pixels += Covers({x, y}) && other.Covers({x, y});
             }
@@ -49,31 +67,21 @@ public:
 private:
     struct Picture {
         Affine FromScreen;
-        Rect Drawn;  ///< The sprite's kept part, in the node's space.
-        std::shared_ptr<Sprite> Shown;
+        Rect Kept;  ///< The part of the sprite that has pixels, in the node's space.
+        Rect Uv;
+        const Bitmap* Pixels;
     };
 
-    static Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)}; }
-
-    static const Bitmap& PixelsOf(const Texture& texture) {
-        static std::map<const Texture*, Bitmap> read;
-        auto [it, isNew] = read.try_emplace(&texture);
-        if (isNew) {
-            it->second = texture.ReadPixels();
-        }
-        return it->second;
-    }
-
     bool Covers(Vec2 screenPoint) const {
-        for (const auto& [fromScreen, drawn, sprite] : m_Pictures) {
-            const Vec2 inKept = (fromScreen * screenPoint - drawn.Min) / drawn.Size();
+        for (const auto& [fromScreen, kept, uv, pixels] : m_Pictures) {
+            const Vec2 inKept = (fromScreen * screenPoint - kept.Min) / kept.Size();
             if (glm::any(glm::lessThan(inKept, Vec2(0))) || glm::any(glm::greaterThanEqual(inKept, Vec2(1)))) {
                 continue;
             }
-            const Bitmap& pixels = PixelsOf(*sprite->GetTexture());
-            const Vec2 uv = sprite->Uv().Min + inKept * sprite->Uv().Size();
-            const glm::ivec2 at(uv.x * pixels.Size.x, (1 - uv.y) * pixels.Size.y);
-            if (pixels.At(std::min(at.x, pixels.Size.x - 1), std::min(at.y, pixels.Size.y - 1)).A >= 128) {
+            const Vec2 at = uv.Min + inKept * uv.Size();  // From the bottom left; the bitmap's rows go down.
+            const glm::ivec2 size = pixels->Size;
+            if (pixels->At(std::min(int(at.x * size.x), size.x - 1), std::min(int((1 - at.y) * size.y), size.y - 1))
+                    .A >= 128) {
                 return true;
             }
         }
@@ -81,7 +89,7 @@ private:
     }
 
     std::vector<Picture> m_Pictures;
-    Rect m_Bounds;
+    Rect m_Bounds;  ///< Empty while there is no picture.
 };
 
 /// What a room has strewn about as it starts: the things to tidy, and the drawer and the chest, which leave that list
@@ -103,6 +111,7 @@ TEST(RoomStrewing, NoTwoThingsLieOnEachOtherInAnyRoomAtAnyShape) {
         playtest::SessionOptions options;
         options.Size = size;
         playtest::Session session(options);
+        TexturePixels textures;
         session.SwitchTo("Start");
         for (int room = 0, rooms = 1; room < rooms; ++room) {
             for (int draw = 1; draw <= Draws; ++draw) {
@@ -115,7 +124,7 @@ TEST(RoomStrewing, NoTwoThingsLieOnEachOtherInAnyRoomAtAnyShape) {
                 const auto things = Strewn(*RoomController::Instance());
                 std::vector<Silhouette> silhouettes;
                 for (const auto& thing : things) {
-                    silhouettes.emplace_back(thing->GetNode());
+                    silhouettes.emplace_back(thing->GetNode(), textures);
                 }
                 for (std::size_t i = 0; i < things.size(); ++i) {
                     for (std::size_t j = i + 1; j < things.size(); ++j) {
