@@ -11,7 +11,6 @@
 #include "game/core/panel/scrollable_pannel.h"
 #include "game/core/roles.h"
 #include "game/scenes/room/dirty_toy.h"
-#include "game/scenes/room/shelves.h"
 #include "game/scenes/yard/leaf.h"
 #include "game/scenes/yard/yard_controller.h"
 #include "playthroughs/playthrough.h"
@@ -85,10 +84,7 @@ private:
             }
             Note(thing->GetName(), Canvases::ScreenRect(thing->GetNode()),
                  board && isInReach ? std::optional(Canvases::ScreenRect(*board)) : std::nullopt);
-            // The chest's muddy toys go back into the chest, which stands at the right where the panel comes out;
-            // they are not yet held to this.
-            if (const auto toy = thing.As<DirtyToy>();
-                toy && !thing.As<ChestDirtyToy>() && toy->Status == ObjectStatus::Dragged) {
+            if (const auto toy = thing.As<DirtyToy>(); toy && toy->Status == ObjectStatus::Dragged) {
                 Homing.emplace(thing->GetName(), toy);
             }
         }
@@ -138,10 +134,10 @@ TEST_P(EveryScreenShape, ShowsWhatIsToBeTidiedWholeAndClearOfThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreenShape,
-                         // Rooms 0, 3, 5 and 10 clean the train, the dino, the duck and the robot.
+                         // Rooms 0, 3, 5 and 10 clean a toy for the shelf, and 4 and 8 one for the chest.
                          testing::Values(Case{"Room", 0}, Case{"Room", 1}, Case{"Room", 2}, Case{"Room", 3},
-                                         Case{"Room", 4}, Case{"Room", 5}, Case{"Room", 10}, Case{"Yard", 1},
-                                         Case{"Yard", 2}),
+                                         Case{"Room", 4}, Case{"Room", 5}, Case{"Room", 8}, Case{"Room", 10},
+                                         Case{"Yard", 1}, Case{"Yard", 2}),
                          [](const auto& game) { return fmt::format("{}{}", game.param.Scene, game.param.Seed); });
 
 }  // namespace

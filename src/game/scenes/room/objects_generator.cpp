@@ -99,11 +99,11 @@ bool ObjectsGenerator::SetZone(ObjectBase& roomObject) {
 void Resident::Start() {
     const auto place = GetNode().GetComponentInParent<Place>();
     GetNode().SetActive(std::ranges::none_of(FindRole<IRoom>()->RemainingObjects(), [&](const auto& object) {
-        return object->ObjectPlace && object->ObjectPlace->GetPosition() == place->GetPosition();
+        return object->ObjectPlace && object->ObjectPlace->SharesSpotWith(*place);
     }));
 }
 
-void SpotShadow::Update() {
+void SpotShadow::LateUpdate() {
     constexpr float FadeDistance = 120;
     const bool isTaken = Spot->ChildCount() > 0 && Spot->Child(0).IsActiveSelf();
     const float alpha = isTaken ? 1 - Clamp01(glm::length(Spot->Child(0).LocalPosition()) / FadeDistance) : 0;

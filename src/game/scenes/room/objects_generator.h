@@ -112,7 +112,7 @@ private:
 };
 
 /// A picture of what belongs on its parent's place, so that the room isn't bare. It leaves the spot empty when the
-/// real thing, or another that shares the spot, is among those to tidy. It starts after the room.
+/// real thing, or another whose place names the same `Place::Spot`, is among those to tidy. It starts after the room.
 class Resident : public Component {
 public:
     void Start() override;
@@ -121,9 +121,10 @@ public:
 };
 
 /// The shadow on a spot of the ground, which shows under the foot of what lies there, and fades as it is taken away.
+/// It looks after the frame's tweens, so that it never trails what they move.
 class SpotShadow : public Component {
 public:
-    void Update() override;
+    void LateUpdate() override;
 
     Ref<Node> Spot;
     Ref<Image> Shadow;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/timing/tween.h"
 #include "engine/ui/image.h"
 #include "game/scenes/room/shelves.h"
 #include "room_test.h"
@@ -55,6 +56,34 @@ TEST_F(RoomTest, OnlyThePlacesOfThingsToTidyAreEmpty) {
 
     EXPECT_FALSE(Room().GetPlace(1, "drum")->GetNode().Child(0).IsActiveSelf());
     EXPECT_TRUE(Room().GetPlace(5, "rings")->GetNode().Child(0).IsActiveSelf());
+}
+
+TEST_F(RoomTest, APictureOnTheShelfGivesWayToAnyToyThatIsToStandOnItsSpot) {
+    const auto isShown = [](int place) {
+        return Room().GetPlace(place, "")->GetNode().Find("Resident")->IsActiveSelf();
+    };
+    for (const auto& [thing, robot, dino] : {std::tuple("DirtyToys/robot", false, true),
+                                             {"DirtyToys/train", false, true},
+                                             {"DirtyToys/duck", true, false},
+                                             {"Toys/drum", true, true}}) {
+        Enter({thing}, Floor::Sweeping, Toss::Stains, [] {
+            auto& train = Room().GetPlace(31, "train")->GetNode();
+            train.SetAnchoredPosition(train.AnchoredPosition() + Vec2(1, 0));  // Still on the robot's spot.
+        });
+        EXPECT_EQ(isShown(32), robot) << thing;
+        EXPECT_EQ(isShown(33), dino) << thing;
+    }
+}
+
+TEST_F(RoomTest, AShadowKeepsUpWithItsThingInTheFrameATweenMovesIt) {
+    Enter({"Toys/drum"});
+    const Ref<Node> drum = The<Toy>()->GetNode();
+    const auto& shadow = *drum->Parent()->Parent()->GetComponent<SpotShadow>();
+    Tween::MoveLocal(drum, drum->LocalPosition() + Vec2(0, 90), 0.5f);
+    for (int frame = 0; frame < 20; ++frame) {
+        Session.Step();
+        EXPECT_NEAR(shadow.Shadow->Alpha(), 1 - glm::length(drum->LocalPosition()) / 120, 1e-4f) << frame;
+    }
 }
 
 TEST_F(RoomTest, TheDrawersToysGetASlotEachAndThenTheDrawerIsShut) {
