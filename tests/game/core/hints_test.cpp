@@ -148,7 +148,7 @@ TEST_F(Hints, ANewBlinkReplacesTheOld) {
     Pass(0.5f);
     ASSERT_EQ(holder.ChildCount(), 1);
     EXPECT_THAT(holder.Child(0).WorldBounds().Min, IsNear(Vec2(1.2f)));
-    EXPECT_EQ(holder.Child(0).GetComponent<Image>()->GetColor().ToString(), "#000000c8");
+    EXPECT_EQ(holder.Child(0).GetComponent<Image>()->GetColor().ToString(), "#5b3a29c8");
     ExpectOnlyPictures(holder.Child(0));
     TipsController::RemoveBlink();
     Pass(0.5f);

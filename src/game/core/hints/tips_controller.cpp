@@ -21,8 +21,11 @@ namespace {
 
 constexpr float RoomHintDelay = 0.5f;
 constexpr float BlinkSeconds = 0.25f;
-constexpr Color BlinkColor = Color::Black().WithAlpha(200 / 255.f);
-constexpr Color GhostColor = Color::White().WithAlpha(TipsController::GhostImageOpacity);
+// The warm brown of the outlines, which the game's shadows and shades are made of too: a copy that shows where a thing
+// goes sits in the room as they do, where a grey or white one would look cold.
+constexpr Color WarmShade{0x5b / 255.f, 0x3a / 255.f, 0x29 / 255.f};
+constexpr Color BlinkColor = WarmShade.WithAlpha(200 / 255.f);
+constexpr Color GhostColor = WarmShade.WithAlpha(TipsController::GhostImageOpacity);
 constexpr Vec2 OutOfSight{100};
 
 Ref<Node> NodeOf(Ref<Component> component) {
