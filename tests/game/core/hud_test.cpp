@@ -107,7 +107,7 @@ TEST_P(HudCorners, LieOnNoSceneryOnEveryScreen) {
     playtest::SessionOptions options;
     options.Scene = GetParam().Scene;
     playtest::Session session(options);
-    const auto canvas = Node::FindWithTag("canvas_main");
+    const auto canvas = Node::FindWithName("Canvas");
     const auto backdrop = canvas->Find("Backdrop");
     const Scenery scenery(*backdrop->GetComponent<Image>());
     ASSERT_TRUE(scenery.Under(Canvases::ScreenRect(*backdrop))) << "no scenery found anywhere";
@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(, HudCorners,
                          Values(Game{"Room", true}, Game{"Loundry", true}, Game{"Yard", false},
                                 Game{"CleanDirtItemsMinigame", true}, Game{"WashClothMinigame", true},
                                 Game{"ChooseItemMinigame", false}, Game{"FindTraceMinigame", false},
-                                Game{"MatchItemsMinigame", false}),
+                                Game{"MatchItemsMinigame", false}, Game{"Start", false}, Game{"ChooseGame", false},
+                                Game{"Shop", false}),
                          [](const auto& game) { return game.param.Scene; });
 
 }  // namespace
