@@ -203,6 +203,41 @@ TEST_F(AssetBuild, NamesTheSourceOfEachFaultAndKeepsTheLastGoodOutput) {
     }
 }
 
+TEST_F(AssetBuild, EverythingThatShapesAClipIsInItsKey) {
+    Put("line.wav", "RIFF");
+    const Clip clips[] = {
+        {"effects/beep", "", Effect{{"synth 0.3 sine 440"}, "", "", false}},
+        {"effects/rub", "", Effect{{"synth 0.3 brownnoise"}, "", "", true}},
+        {"music/scale", "", Tune{"X:1\nK:C\nCDEF|\n"}},
+        {"voice/de/hello", "", SpokenLine{"espeak-ng", "-v de", "", "Hallo"}},
+        {"voice/de/bye", "", Recording{m_Root / "source/line.wav"}},
+    };
+    const std::pair<const char*, std::function<void(Mastering&)>> changes[] = {
+        {"target", [](Mastering& m) { m.VoiceLufs = m.MusicLufs = m.EffectLufs = m.SoftEffectLufs = -23; }},
+        {"tolerance", [](Mastering& m) { m.ToleranceLu = 0.5; }},
+        {"ceiling", [](Mastering& m) { m.CeilingDbtp = -2; }},
+        {"headroom", [](Mastering& m) { m.EncoderHeadroomDb = 2; }},
+        {"encodings", [](Mastering& m) { m.MostEncodings = 5; }},
+        {"quality", [](Mastering& m) { m.EffectQuality = m.TuneQuality = m.VoiceQuality = 6; }},
+        {"trim", [](Mastering& m) { m.TrimHead = m.TrimTail = "silence 1 0.01 1%"; }},
+        {"premix", [](Mastering& m) { m.Premix = "gain -3"; }},
+        {"normalization", [](Mastering& m) { m.Normalize = "norm -1"; }},
+        {"limiter", [](Mastering& m) { m.Limiter = "alimiter=level=false"; }},
+        {"synthesizer", [](Mastering& m) { m.SynthesizerOptions = "-niq -g 0.7"; }},
+        {"meter or encoder", [](Mastering& m) { m.Tools = "ffmpeg version 6"; }},
+    };
+    const Mastering shipped = ShippedMastering();
+    EXPECT_THAT(shipped.Tools, AllOf(HasSubstr("ffmpeg version"), HasSubstr("SoX"), HasSubstr("libVorbis")));
+    for (const Clip& clip : clips) {
+        std::set<std::string> keys{KeyOf(clip, shipped)};
+        for (const auto& [what, change] : changes) {
+            Mastering changed = shipped;
+            change(changed);
+            EXPECT_TRUE(keys.insert(KeyOf(clip, changed)).second) << clip.Name << ": " << what;
+        }
+    }
+}
+
 TEST(SpokenLines, EveryLanguageHasEveryLine) {
     const auto clips = ClipSeconds(fs::canonical("/proc/self/exe").parent_path() / "assets");
     const auto idsOf = [&](const std::string& language) {
