@@ -238,6 +238,54 @@ TEST_F(AssetBuild, EverythingThatShapesAClipIsInItsKey) {
     }
 }
 
+TEST(Levels, AClipOutsideTheWindowFailsTheBuildByName) {
+    const Mastering mastering;
+    const auto clip = [](std::string name, ClipKind kind, double lufs, double peakDb = -3) {
+        return BuiltClip{name, "sound/" + name + ".yaml:1", kind, {lufs, peakDb}};
+    };
+    const std::vector<BuiltClip> fine = {
+        clip("voice/en/yes", ClipKind::Voice, -18.2),   clip("voice/de/ja", ClipKind::Voice, -17.9),
+        clip("music/tidy_up", ClipKind::Tune, -27),     clip("effects/pop", ClipKind::Effect, -20.1),
+        clip("effects/rub", ClipKind::SoftEffect, -26),
+    };
+    EXPECT_THAT(LevelFaults(fine, mastering), IsEmpty());
+
+    const struct {
+        BuiltClip Clip;
+        std::string Cause;
+    } faults[] = {
+        {clip("voice/en/whisper", ClipKind::Voice, -20.5), "off the lines' -18 LUFS"},
+        {clip("voice/en/shout", ClipKind::Voice, -15.5), "off the lines' -18 LUFS"},
+        {clip("music/march", ClipKind::Tune, -24), "voice/en/yes"},
+        {clip("effects/bang", ClipKind::Effect, -17.5), "off the effects' -20 LUFS"},
+        {clip("effects/hiss", ClipKind::SoftEffect, -21.5), "of a soft effect"},
+        {clip("effects/crack", ClipKind::Effect, -20, -0.5), "over the ceiling of -1 dBTP"},
+    };
+    for (const auto& [bad, cause] : faults) {
+        auto clips = fine;
+        clips.push_back(bad);
+        const auto found = LevelFaults(clips, mastering);
+        ASSERT_THAT(found, testing::Not(IsEmpty())) << bad.Name;
+        const auto& named = bad.Kind == ClipKind::Tune ? clips.front() : bad;
+        EXPECT_THAT(found.front(), AllOf(testing::StartsWith(named.Origin + ": " + named.Name), HasSubstr(cause)));
+    }
+}
+
+TEST(Levels, WhatShipsLiesInTheWindow) {
+    const std::map<std::string, ClipKind> kinds = {{"voice", ClipKind::Voice},
+                                                   {"tune", ClipKind::Tune},
+                                                   {"effect", ClipKind::Effect},
+                                                   {"soft", ClipKind::SoftEffect}};
+    std::vector<BuiltClip> clips;
+    std::istringstream table(ReadFile(fs::canonical("/proc/self/exe").parent_path() / "assets/sound/loudness.txt"));
+    for (std::string name, kind; table >> name >> kind;) {
+        BuiltClip& clip = clips.emplace_back(BuiltClip{name, name, kinds.at(kind), {}});
+        table >> clip.Level.Lufs >> clip.Level.PeakDb;
+    }
+    EXPECT_GT(clips.size(), 500u);
+    EXPECT_THAT(LevelFaults(clips, {}), IsEmpty());
+}
+
 TEST(SpokenLines, EveryLanguageHasEveryLine) {
     const auto clips = ClipSeconds(fs::canonical("/proc/self/exe").parent_path() / "assets");
     const auto idsOf = [&](const std::string& language) {

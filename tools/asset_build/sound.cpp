@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <deque>
+#include <sstream>
 #include <stdexcept>
 
 #include "asset_build/process.h"
@@ -22,6 +23,12 @@ constexpr const char* SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.
 constexpr double GatingBlockSeconds = 0.4;
 constexpr double SilentLufs = -70;
 constexpr double LoopedSeconds = 10;
+/// The window of the built levels: how far a line or an effect may lie from its target, how far the quietest line
+/// stands over the loudest tune, and how far the soft effects stay under the window of the others.
+constexpr double WindowLu = 2;
+constexpr double VoiceOverMusicLu = 8;
+/// What a clip's cache entry holds. Entries never change, so holding more takes new keys.
+constexpr std::string_view EntryFiles = "clip.ogg info.txt loudness.txt";
 
 /// -R makes sox's noise and dither the same on every run.
 Command Sox() {
@@ -39,21 +46,23 @@ double Statistic(const std::string& report, std::string_view label) {
 
 /// How a kind of clip is brought to its level and encoded.
 struct Finish {
+    ClipKind Kind;
     double Lufs;
     int Quality;
     bool IsLooped;  ///< Measured looped, as it is heard.
 };
 
 Finish FinishOf(const Effect& effect, const Mastering& mastering) {
-    return {effect.Soft ? mastering.SoftEffectLufs : mastering.EffectLufs, mastering.EffectQuality, true};
+    return effect.Soft ? Finish{ClipKind::SoftEffect, mastering.SoftEffectLufs, mastering.EffectQuality, true}
+                       : Finish{ClipKind::Effect, mastering.EffectLufs, mastering.EffectQuality, true};
 }
 
 Finish FinishOf(const Tune&, const Mastering& mastering) {
-    return {mastering.MusicLufs, mastering.TuneQuality, false};
+    return {ClipKind::Tune, mastering.MusicLufs, mastering.TuneQuality, false};
 }
 
 Finish FinishOf(const auto& /* a line or a recording */, const Mastering& mastering) {
-    return {mastering.VoiceLufs, mastering.VoiceQuality, false};
+    return {ClipKind::Voice, mastering.VoiceLufs, mastering.VoiceQuality, false};
 }
 
 /// Brings dry.wav to a loudness and encodes it as clip.ogg. Gain sets the loudness, and a limiter holds down only the
@@ -175,6 +184,20 @@ std::string Describe(const Recording& recording) {
     return "recording|" + ReadFile(recording.File);
 }
 
+const char* NameOf(ClipKind kind) {
+    switch (kind) {
+        case ClipKind::Voice:
+            return "voice";
+        case ClipKind::Tune:
+            return "tune";
+        case ClipKind::Effect:
+            return "effect";
+        case ClipKind::SoftEffect:
+            return "soft";
+    }
+    return "";
+}
+
 /// What each program says of its version, run in a scratch folder.
 std::string ToolVersions() {
     std::string folder = (fs::temp_directory_path() / "asset-build-XXXXXX").string();
@@ -216,17 +239,25 @@ std::string Measure(const fs::path& ogg) {
     return fmt::format("{:.4f} {} {}", seconds, info.sample_rate, info.channels);
 }
 
-/// Returns the clip's line of the index.
-std::string BuildClip(const Clip& clip, const Mastering& mastering, Cache& cache, Output& output) {
+struct Built {
+    std::string IndexLine;
+    BuiltClip Clip;
+};
+
+Built BuildClip(const Clip& clip, const Mastering& mastering, Cache& cache, Output& output) {
     const Finish finish = std::visit([&](const auto& source) { return FinishOf(source, mastering); }, clip.Source);
     const auto entry = cache.Get(KeyOf(clip, mastering), [&](const fs::path& draft, const fs::path& scratch) {
         std::visit([&](const auto& source) { Render(source, scratch, mastering); }, clip.Source);
-        Encode(scratch, finish, mastering);
+        const Loudness level = Encode(scratch, finish, mastering);
         fs::rename(scratch / "clip.ogg", draft / "clip.ogg");
         WriteFile(draft / "info.txt", Measure(draft / "clip.ogg"));
+        WriteFile(draft / "loudness.txt", fmt::format("{} {}", level.Lufs, level.PeakDb));
     });
     output.Copy(entry / "clip.ogg", "sound/" + clip.Name + ".ogg");
-    return fmt::format("{} {}\n", clip.Name, ReadFile(entry / "info.txt"));
+    Loudness level;
+    std::istringstream(ReadFile(entry / "loudness.txt")) >> level.Lufs >> level.PeakDb;
+    return {fmt::format("{} {}\n", clip.Name, ReadFile(entry / "info.txt")),
+            {clip.Name, clip.Origin, finish.Kind, level}};
 }
 
 }  // namespace
@@ -245,7 +276,41 @@ std::string KeyOf(const Clip& clip, const Mastering& mastering) {
         finish.Lufs, m.ToleranceLu, finish.Quality, finish.IsLooped ? ", looped" : "", m.CeilingDbtp,
         m.EncoderHeadroomDb, m.MostEncodings, GatingBlockSeconds, LoopedSeconds, m.TrimHead, m.TrimTail, m.Premix,
         m.Normalize, m.Limiter, m.SynthesizerOptions);
-    return MakeKey({std::visit([](const auto& source) { return Describe(source); }, clip.Source), shaping, m.Tools});
+    return MakeKey(
+        {EntryFiles, std::visit([](const auto& source) { return Describe(source); }, clip.Source), shaping, m.Tools});
+}
+
+std::vector<std::string> LevelFaults(const std::vector<BuiltClip>& clips, const Mastering& mastering) {
+    double loudestTune = -HUGE_VAL;
+    for (const BuiltClip& clip : clips) {
+        if (clip.Kind == ClipKind::Tune) {
+            loudestTune = std::max(loudestTune, clip.Level.Lufs);
+        }
+    }
+    std::vector<std::string> faults;
+    const auto fault = [&](const BuiltClip& clip, std::string_view why) {
+        faults.push_back(fmt::format("{}: {} comes out at {:.1f} LUFS and {:.1f} dBTP, {}", clip.Origin, clip.Name,
+                                     clip.Level.Lufs, clip.Level.PeakDb, why));
+    };
+    for (const BuiltClip& clip : clips) {
+        const double lufs = clip.Level.Lufs;
+        if (clip.Kind == ClipKind::Voice && std::abs(lufs - mastering.VoiceLufs) > WindowLu) {
+            fault(clip, fmt::format("more than {} LU off the lines' {} LUFS", WindowLu, mastering.VoiceLufs));
+        }
+        if (clip.Kind == ClipKind::Voice && lufs - loudestTune < VoiceOverMusicLu) {
+            fault(clip, fmt::format("not {} LU over the loudest tune's {:.1f} LUFS", VoiceOverMusicLu, loudestTune));
+        }
+        if (clip.Kind == ClipKind::Effect && std::abs(lufs - mastering.EffectLufs) > WindowLu) {
+            fault(clip, fmt::format("more than {} LU off the effects' {} LUFS", WindowLu, mastering.EffectLufs));
+        }
+        if (clip.Kind == ClipKind::SoftEffect && lufs >= mastering.EffectLufs - WindowLu) {
+            fault(clip, fmt::format("not under the {} LUFS of a soft effect", mastering.EffectLufs - WindowLu));
+        }
+        if (clip.Level.PeakDb > mastering.CeilingDbtp) {
+            fault(clip, fmt::format("over the ceiling of {} dBTP", mastering.CeilingDbtp));
+        }
+    }
+    return faults;
 }
 
 Loudness MeasureLoudness(const fs::path& folder, const fs::path& file, bool looped) {
@@ -285,15 +350,33 @@ void BuildSound(const fs::path& folder, Cache& cache, Jobs& jobs, Output& output
     }
 
     const Mastering mastering = ShippedMastering();
-    std::deque<std::string> lines;
+    std::deque<Built> built;
     for (const auto& clips : tables) {
         for (const auto& clip : clips) {
             jobs.Add(clip.Origin,
-                     [&, &line = lines.emplace_back()] { line = BuildClip(clip, mastering, cache, output); });
+                     [&, &result = built.emplace_back()] { result = BuildClip(clip, mastering, cache, output); });
         }
     }
-    if (jobs.Run()) {
-        output.Write("sound/index.txt", fmt::format("{}", fmt::join(lines, "")));
+    if (!jobs.Run()) {
+        return;
+    }
+
+    std::vector<BuiltClip> levels;
+    std::string index;
+    std::string loudness;
+    for (const Built& clip : built) {
+        levels.push_back(clip.Clip);
+        index += clip.IndexLine;
+        loudness += fmt::format("{} {} {:.2f} {:.2f}\n", clip.Clip.Name, NameOf(clip.Clip.Kind), clip.Clip.Level.Lufs,
+                                clip.Clip.Level.PeakDb);
+    }
+    const auto faults = LevelFaults(levels, mastering);
+    for (const std::string& fault : faults) {
+        jobs.Report(fault);
+    }
+    if (faults.empty()) {
+        output.Write("sound/index.txt", index);
+        output.Write("sound/loudness.txt", loudness);
     }
 }
 

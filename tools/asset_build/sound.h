@@ -55,11 +55,26 @@ Mastering ShippedMastering();
 /// The key of a built clip in the cache.
 std::string KeyOf(const Clip& clip, const Mastering& mastering);
 
+enum class ClipKind { Voice, Tune, Effect, SoftEffect };
+
+struct BuiltClip {
+    std::string Name;
+    std::string Origin;
+    ClipKind Kind;
+    Loudness Level;
+};
+
+/// The clips whose level lies outside the window in which each kind is heard: a line within 2 LU of its target and 8
+/// LU over the loudest tune, an effect within 2 LU of its target and a soft one under those, and no true peak over the
+/// ceiling. Each fault starts with the clip's origin and names the clip.
+std::vector<std::string> LevelFaults(const std::vector<BuiltClip>& clips, const Mastering& mastering);
+
 /// Measures a sound file, running the meter in `folder`. `looped` measures it as if it played over and over, which is
 /// how effects are heard.
 Loudness MeasureLoudness(const fs::path& folder, const fs::path& file, bool looped);
 
-/// Renders effects, tunes and speech to Ogg Vorbis, and writes sound/index.txt. Faults are left in `jobs`.
+/// Renders effects, tunes and speech to Ogg Vorbis, and writes sound/index.txt and the level of each clip in
+/// sound/loudness.txt. Faults are left in `jobs`.
 void BuildSound(const fs::path& folder, Cache& cache, Jobs& jobs, Output& output);
 
 }  // namespace asset_build
