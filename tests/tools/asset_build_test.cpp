@@ -203,6 +203,89 @@ TEST_F(AssetBuild, NamesTheSourceOfEachFaultAndKeepsTheLastGoodOutput) {
     }
 }
 
+TEST_F(AssetBuild, EverythingThatShapesAClipIsInItsKey) {
+    Put("line.wav", "RIFF");
+    const Clip clips[] = {
+        {"effects/beep", "", Effect{{"synth 0.3 sine 440"}, "", "", false}},
+        {"effects/rub", "", Effect{{"synth 0.3 brownnoise"}, "", "", true}},
+        {"music/scale", "", Tune{"X:1\nK:C\nCDEF|\n"}},
+        {"voice/de/hello", "", SpokenLine{"espeak-ng", "-v de", "", "Hallo"}},
+        {"voice/de/bye", "", Recording{m_Root / "source/line.wav"}},
+    };
+    const std::pair<const char*, std::function<void(Mastering&)>> changes[] = {
+        {"target", [](Mastering& m) { m.VoiceLufs = m.MusicLufs = m.EffectLufs = m.SoftEffectLufs = -23; }},
+        {"tolerance", [](Mastering& m) { m.ToleranceLu = 0.5; }},
+        {"ceiling", [](Mastering& m) { m.CeilingDbtp = -2; }},
+        {"headroom", [](Mastering& m) { m.EncoderHeadroomDb = 2; }},
+        {"encodings", [](Mastering& m) { m.MostEncodings = 5; }},
+        {"quality", [](Mastering& m) { m.EffectQuality = m.TuneQuality = m.VoiceQuality = 6; }},
+        {"trim", [](Mastering& m) { m.TrimHead = m.TrimTail = "silence 1 0.01 1%"; }},
+        {"premix", [](Mastering& m) { m.Premix = "gain -3"; }},
+        {"normalization", [](Mastering& m) { m.Normalize = "norm -1"; }},
+        {"limiter", [](Mastering& m) { m.Limiter = "alimiter=level=false"; }},
+        {"synthesizer", [](Mastering& m) { m.SynthesizerOptions = "-niq -g 0.7"; }},
+        {"meter or encoder", [](Mastering& m) { m.Tools = "ffmpeg version 6"; }},
+    };
+    const Mastering shipped = ShippedMastering();
+    EXPECT_THAT(shipped.Tools, AllOf(HasSubstr("ffmpeg version"), HasSubstr("SoX"), HasSubstr("libVorbis")));
+    for (const Clip& clip : clips) {
+        std::set<std::string> keys{KeyOf(clip, shipped)};
+        for (const auto& [what, change] : changes) {
+            Mastering changed = shipped;
+            change(changed);
+            EXPECT_TRUE(keys.insert(KeyOf(clip, changed)).second) << clip.Name << ": " << what;
+        }
+    }
+}
+
+TEST(Levels, AClipOutsideTheWindowFailsTheBuildByName) {
+    const Mastering mastering;
+    const auto clip = [](std::string name, ClipKind kind, double lufs, double peakDb = -3) {
+        return BuiltClip{name, "sound/" + name + ".yaml:1", kind, {lufs, peakDb}};
+    };
+    const std::vector<BuiltClip> fine = {
+        clip("voice/en/yes", ClipKind::Voice, -18.2),   clip("voice/de/ja", ClipKind::Voice, -17.9),
+        clip("music/tidy_up", ClipKind::Tune, -27),     clip("effects/pop", ClipKind::Effect, -20.1),
+        clip("effects/rub", ClipKind::SoftEffect, -26),
+    };
+    EXPECT_THAT(LevelFaults(fine, mastering), IsEmpty());
+
+    const struct {
+        BuiltClip Clip;
+        std::string Cause;
+    } faults[] = {
+        {clip("voice/en/whisper", ClipKind::Voice, -20.5), "off the lines' -18 LUFS"},
+        {clip("voice/en/shout", ClipKind::Voice, -15.5), "off the lines' -18 LUFS"},
+        {clip("music/march", ClipKind::Tune, -24), "voice/en/yes"},
+        {clip("effects/bang", ClipKind::Effect, -17.5), "off the effects' -20 LUFS"},
+        {clip("effects/hiss", ClipKind::SoftEffect, -21.5), "of a soft effect"},
+        {clip("effects/crack", ClipKind::Effect, -20, -0.5), "over the ceiling of -1 dBTP"},
+    };
+    for (const auto& [bad, cause] : faults) {
+        auto clips = fine;
+        clips.push_back(bad);
+        const auto found = LevelFaults(clips, mastering);
+        ASSERT_THAT(found, testing::Not(IsEmpty())) << bad.Name;
+        const auto& named = bad.Kind == ClipKind::Tune ? clips.front() : bad;
+        EXPECT_THAT(found.front(), AllOf(testing::StartsWith(named.Origin + ": " + named.Name), HasSubstr(cause)));
+    }
+}
+
+TEST(Levels, WhatShipsLiesInTheWindow) {
+    const std::map<std::string, ClipKind> kinds = {{"voice", ClipKind::Voice},
+                                                   {"tune", ClipKind::Tune},
+                                                   {"effect", ClipKind::Effect},
+                                                   {"soft", ClipKind::SoftEffect}};
+    std::vector<BuiltClip> clips;
+    std::istringstream table(ReadFile(fs::canonical("/proc/self/exe").parent_path() / "assets/sound/loudness.txt"));
+    for (std::string name, kind; table >> name >> kind;) {
+        BuiltClip& clip = clips.emplace_back(BuiltClip{name, name, kinds.at(kind), {}});
+        table >> clip.Level.Lufs >> clip.Level.PeakDb;
+    }
+    EXPECT_GT(clips.size(), 500u);
+    EXPECT_THAT(LevelFaults(clips, {}), IsEmpty());
+}
+
 TEST(SpokenLines, EveryLanguageHasEveryLine) {
     const auto clips = ClipSeconds(fs::canonical("/proc/self/exe").parent_path() / "assets");
     const auto idsOf = [&](const std::string& language) {

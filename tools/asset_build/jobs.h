@@ -15,6 +15,9 @@ public:
     /// Runs what was added since the last call, starting in that order. Returns whether all of it succeeded.
     bool Run();
 
+    /// Records a fault found outside any job. It starts with the source it is about.
+    void Report(std::string error) { m_Errors.push_back(std::move(error)); }
+
     const std::vector<std::string>& Errors() const { return m_Errors; }
 
 private:

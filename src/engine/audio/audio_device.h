@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// One sound on a device. It is silent until its first `Update`, and stops when destroyed.
+/// One sound on a device. It is silent until its first `Update`, and stops when destroyed. Neither clicks: it rises
+/// from silence wherever in the file it starts, and fades out if it is still sounding.
 class AudioVoice {
 public:
     virtual ~AudioVoice() = default;

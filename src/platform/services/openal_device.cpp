@@ -10,7 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -23,6 +28,11 @@ constexpr int BuffersPerVoice = 6;
 constexpr int FramesPerBuffer = 8192;
 /// Spreads the decoding at a sound's start over a few frames.
 constexpr int BuffersPerUpdate = 2;
+/// A sound that begins at full level clicks, so each voice rises from silence over this long.
+constexpr double FadeInSeconds = 0.005;
+/// A voice let go while it sounds plays on this long at no gain, so that the mixer fades it out: the mixer moves a gain
+/// to its new value smoothly over one update, where stopping a source would cut it off within a sample and click.
+constexpr double FadeOutSeconds = 0.1;
 
 /// Decodes an Ogg Vorbis file piece by piece.
 class Decoder {
@@ -47,12 +57,24 @@ public:
             m_Loops = more > 0;
             count += more;
         }
+        FadeIn(samples.first(count));
         return static_cast<int>(count);
     }
 
     int SampleRate;
 
 private:
+    /// Wherever in the file it starts, the sound rises from silence, and the seam of a loop is left alone.
+    void FadeIn(std::span<short> samples) {
+        const long frames = std::lround(FadeInSeconds * SampleRate);
+        for (std::size_t i = 0; m_FramesFaded < frames && i < samples.size(); i += Channels, ++m_FramesFaded) {
+            const float gain = static_cast<float>(m_FramesFaded) / static_cast<float>(frames);
+            for (int channel = 0; channel < Channels; ++channel) {
+                samples[i + channel] = static_cast<short>(static_cast<float>(samples[i + channel]) * gain);
+            }
+        }
+    }
+
     std::size_t ReadOn(std::span<short> samples) {
         const int room = static_cast<int>(samples.size());
         return Channels * stb_vorbis_get_samples_short_interleaved(m_File.get(), Channels, samples.data(), room);
@@ -60,22 +82,87 @@ private:
 
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> m_File;
     bool m_Loops;
+    long m_FramesFaded = 0;
+};
+
+/// The device's sources: those of its voices, and those that fade out after their voice has gone.
+class Sources {
+public:
+    /// `clock` gives the seconds of sound that the device has put out.
+    explicit Sources(std::function<double()> clock) : m_Clock(std::move(clock)) {}
+    Sources(const Sources&) = delete;
+    Sources& operator=(const Sources&) = delete;
+    ~Sources() {
+        for (const Fading& fading : m_Fading) {
+            Delete(fading.Source, fading.Buffers);
+        }
+    }
+
+    /// False if every source belongs to a voice. A fading source makes way, the oldest first.
+    bool MakeRoom() {
+        LetGo();
+        if (m_Live + static_cast<int>(m_Fading.size()) == MaxVoices && !m_Fading.empty()) {
+            Delete(m_Fading.front().Source, m_Fading.front().Buffers);
+            m_Fading.erase(m_Fading.begin());
+        }
+        return m_Live < MaxVoices;
+    }
+
+    void Add() { ++m_Live; }
+
+    /// Silences the source of a voice that has gone, and deletes it once the mixer has faded it out.
+    void Release(ALuint source, const std::array<ALuint, BuffersPerVoice>& buffers) {
+        --m_Live;
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) {
+            alSourcef(source, AL_GAIN, 0);
+            m_Fading.push_back({source, buffers, m_Clock() + FadeOutSeconds});
+        } else {
+            Delete(source, buffers);
+        }
+        LetGo();
+    }
+
+    /// Deletes the sources that have faded out.
+    void LetGo() {
+        const double now = m_Clock();
+        std::erase_if(m_Fading, [now](const Fading& fading) {
+            if (fading.Until > now) {
+                return false;
+            }
+            Delete(fading.Source, fading.Buffers);
+            return true;
+        });
+    }
+
+private:
+    struct Fading {
+        ALuint Source;
+        std::array<ALuint, BuffersPerVoice> Buffers;
+        double Until;
+    };
+
+    static void Delete(ALuint source, const std::array<ALuint, BuffersPerVoice>& buffers) {
+        alDeleteSources(1, &source);
+        alDeleteBuffers(BuffersPerVoice, buffers.data());
+    }
+
+    std::function<double()> m_Clock;
+    std::vector<Fading> m_Fading;
+    int m_Live = 0;
 };
 
 /// Every sound streams through a few buffers, so memory doesn't grow with the length or number of clips.
 class Voice final : public engine::AudioVoice {
 public:
-    Voice(Decoder decoder, int& liveVoices) : m_Decoder(std::move(decoder)), m_LiveVoices(liveVoices) {
-        ++m_LiveVoices;
+    Voice(Decoder decoder, Sources& sources) : m_Decoder(std::move(decoder)), m_Sources(sources) {
+        m_Sources.Add();
         alGenSources(1, &m_Source);
         alGenBuffers(BuffersPerVoice, m_Buffers.data());
     }
 
-    ~Voice() override {
-        alDeleteSources(1, &m_Source);
-        alDeleteBuffers(BuffersPerVoice, m_Buffers.data());
-        --m_LiveVoices;
-    }
+    ~Voice() override { m_Sources.Release(m_Source, m_Buffers); }
 
     void Update(float gain, float pitch) override {
         alSourcef(m_Source, AL_GAIN, gain);
@@ -117,7 +204,7 @@ private:
     }
 
     Decoder m_Decoder;
-    int& m_LiveVoices;
+    Sources& m_Sources;
     ALuint m_Source = 0;
     std::array<ALuint, BuffersPerVoice> m_Buffers{};
     int m_Next = 0;
@@ -126,14 +213,17 @@ private:
 template <class Interface>
 class Device : public Interface {
 public:
-    Device(ALCdevice* device, const ALCint* attributes)
+    /// `clock` gives the seconds of sound put out so far.
+    Device(ALCdevice* device, const ALCint* attributes, std::function<double()> clock)
         : m_Device(device), m_Context(device ? alcCreateContext(device, attributes) : nullptr) {
         if (m_Context) {
             alcMakeContextCurrent(m_Context);
+            m_Sources.emplace(std::move(clock));
         }
     }
 
     ~Device() override {
+        m_Sources.reset();
         if (m_Context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(m_Context);
@@ -147,34 +237,44 @@ public:
 
     std::unique_ptr<engine::AudioVoice> Open(const std::filesystem::path& file, double fromSeconds,
                                              bool loop) override {
-        if (m_LiveVoices == MaxVoices) {
+        if (!m_Sources->MakeRoom()) {
             return nullptr;
         }
-        return std::make_unique<Voice>(Decoder(file, fromSeconds, loop), m_LiveVoices);
+        return std::make_unique<Voice>(Decoder(file, fromSeconds, loop), *m_Sources);
     }
 
 protected:
     ALCdevice* m_Device;
+    std::optional<Sources> m_Sources;
 
 private:
     ALCcontext* m_Context;
-    int m_LiveVoices = 0;
 };
 
 class Loopback final : public Device<LoopbackDevice> {
 public:
-    using Device::Device;
+    Loopback(ALCdevice* device, const ALCint* attributes)
+        : Device(device, attributes, [this] { return static_cast<double>(m_Frames) / SampleRate; }) {}
 
     void Render(std::span<float> samples) override {
-        alcRenderSamplesSOFT(m_Device, samples.data(), static_cast<ALCsizei>(samples.size() / Channels));
+        const auto frames = static_cast<ALCsizei>(samples.size() / Channels);
+        alcRenderSamplesSOFT(m_Device, samples.data(), frames);
+        m_Frames += frames;
+        m_Sources->LetGo();
     }
+
+private:
+    long m_Frames = 0;
 };
 
 }  // namespace
 
 std::shared_ptr<engine::AudioDevice> OpenSoundCard() {
     const ALCint plainStereo[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    const auto card = std::make_shared<Device<engine::AudioDevice>>(alcOpenDevice(nullptr), plainStereo);
+    const auto card = std::make_shared<Device<engine::AudioDevice>>(
+        alcOpenDevice(nullptr), plainStereo, [start = std::chrono::steady_clock::now()] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
     return card->Works() ? card : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <numeric>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
@@ -131,6 +132,40 @@ TEST_F(AudibleTest, StreamingSeekingAndPausingReachTheSameSamples) {
     Loudness(2);
     Source->Pitch = 1;
     EXPECT_NEAR(Loudness(1), sought, sought / 100);
+}
+
+/// The root mean square of `count` samples from `from`.
+float Level(const std::vector<float>& samples, std::size_t from, std::size_t count) {
+    const auto begin = samples.begin() + static_cast<long>(from);
+    return std::sqrt(std::inner_product(begin, begin + static_cast<long>(count), begin, 0.f) /
+                     static_cast<float>(count));
+}
+
+TEST_F(AudibleTest, ASoundRisesFromSilenceAndFadesOutWhenCutOff) {
+    constexpr std::size_t Millisecond = 48;
+    const auto tune = Source->Clip();
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"stopped", [&] { Source->Stop(); }},
+        {"given another clip", [&] { Source->SetClip(Resources::Load<AudioClip>("effects/click")); }},
+        {"switched off with its scene", [&] { Source->GetNode().SetActive(false); }},
+    };
+    for (const auto& [how, cut] : cuts) {
+        SCOPED_TRACE(how);
+        Source->GetNode().SetActive(true);
+        Source->SetClip(tune);
+        Source->SetPosition(2);  // Where the tune is loud.
+        Source->Play();
+        const auto played = Ears.Record(*Running, 0.3f);
+        const auto start = static_cast<std::size_t>(
+            std::ranges::find_if(played, [](float sample) { return sample != 0; }) - played.begin());
+        ASSERT_LT(start, played.size() / 2);
+        EXPECT_LT(Level(played, start, Millisecond), Level(played, start + 10 * Millisecond, 10 * Millisecond) / 4);
+
+        cut();
+        const auto after = Ears.Record(*Running, 0.1f);
+        EXPECT_GT(Level(after, 0, Millisecond), Level(played, played.size() - Millisecond, Millisecond) / 2);
+        EXPECT_LT(Level(after, after.size() / 2, after.size() / 2), Silence);
+    }
 }
 
 TEST_F(AudibleTest, ALoopGoesOnUntilItIsSwitchedOff) {
