@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "allocations/allocations.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/core/candies/candy_collector.h"
 #include "game/core/game_context.h"
 #include "playtest/session.h"
@@ -80,7 +83,7 @@ TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
     options.Scene = "Room";
     playtest::Session session(options);
     auto& collector = CandyCollector::Instance();
-    collector.SpawnRect->SetSizeDelta({collector.Footprint.x, 0});
+    collector.SpawnRect->SetSizeDelta({collector.Footprint().x, 0});
     for (int round = 0; round < 5; ++round) {
         collector.SpawnCandies(3, 1);
         std::vector<float> places;
@@ -89,12 +92,59 @@ TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
         }
         ASSERT_THAT(places, SizeIs(3));
         std::ranges::sort(places);
-        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint.x)
+        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint().x)
             << "round " << round;
         GameContext::Instance().CollectCandyEvent();
         session.Wait(2);
     }
     EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+/// The laundry's close-ups darken the room with shades that lie under the candies, so the candies darken with them.
+class CandyShade : public Test {
+protected:
+    static playtest::SessionOptions Laundry() {
+        playtest::SessionOptions options;
+        options.Scene = "Loundry";
+        return options;
+    }
+
+    /// The tint of each picture of each candy, lying or flying.
+    std::vector<Color> Tints() {
+        std::vector<Color> tints;
+        for (const auto& candy : FindObjectsOfType<Candy>()) {
+            for (const auto& picture : candy->GetNode().GetComponentsInChildren<Graphic>()) {
+                tints.push_back(picture->Tint());
+            }
+        }
+        return tints;
+    }
+
+    /// Shows the shade at that alpha.
+    void Shade(float alpha) {
+        shade->GetNode().SetActive(true);
+        shade->SetAlpha(alpha);
+        session.Step();
+    }
+
+    playtest::Session session{Laundry()};
+    CandyCollector& collector = CandyCollector::Instance();
+    Ref<Image> shade = collector.Shades.front();
+    const Color dimmed = Lerp(Color::White(), shade->GetColor().WithAlpha(1), 0.6f);
+};
+
+TEST_F(CandyShade, AllocatesNothingWhileItFades) {
+    collector.SpawnCandies(2, 1);
+    Shade(0);
+    std::size_t allocations = 0;
+    for (float alpha = 0.05f; alpha <= 0.6f; alpha += 0.05f) {
+        shade->SetAlpha(alpha);
+        const std::size_t before = AllocationCount();
+        collector.LateUpdate();
+        allocations += AllocationCount() - before;
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_THAT(Tints(), Each(Ne(Color::White()))) << "yet it dims them";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CandyPlaces,
