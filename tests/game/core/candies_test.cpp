@@ -100,6 +100,36 @@ TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
     EXPECT_THAT(session.TakeErrors(), IsEmpty());
 }
 
+// Just after a tap, a candy has hardly left its place on its way to the bar: a newcomer dropped there would lie on it.
+TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
+    playtest::SessionOptions options;
+    options.Scene = "Room";
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    const Vec2 footprint = collector.Footprint();
+    // A row two candies long: one at its left end leaves room only in the right half.
+    collector.SpawnRect->SetSizeDelta({footprint.x * 2, 0});
+    for (int round = 0; round < 10; ++round) {
+        collector.SpawnCandies(1, 1);
+        const auto leaving = collector.SpawnRect->GetComponentInChildren<Candy>();
+        leaving->GetNode().SetAnchoredPosition({-footprint.x, 0});
+        session.Wait(0.5f);
+        ASSERT_TRUE(Pointers::ReachPoint(leaving->GetNode()));
+        const Vec2 finger = *Pointers::ReachPoint(leaving->GetNode());
+        session.Touch(TouchAction::Down, finger);
+        session.Touch(TouchAction::Up, finger);
+        ASSERT_NE(leaving->GetNode().Parent(), collector.SpawnRect) << "it is on its way";
+
+        collector.SpawnCandies(1, 1);
+        const auto dropped = collector.SpawnRect->GetComponentInChildren<Candy>();
+        const Vec2 flying = collector.SpawnRect->WorldToLocal(leaving->GetNode().Position());
+        EXPECT_GE(std::abs(dropped->GetNode().AnchoredPosition().x - flying.x), footprint.x) << "round " << round;
+        GameContext::Instance().CollectCandyEvent();
+        session.Wait(2);
+    }
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
 /// The laundry's close-ups darken the room with shades that lie under the candies, so the candies darken with them.
 class CandyShade : public Test {
 protected:
@@ -132,6 +162,28 @@ protected:
     Ref<Image> shade = collector.Shades.front();
     const Color dimmed = Lerp(Color::White(), shade->GetColor().WithAlpha(1), 0.6f);
 };
+
+TEST_F(CandyShade, DimsTheCandiesThatLieUnderItAndThoseDroppedThereButNoneOnItsWayToTheBar) {
+    collector.SpawnCandies(2, 1);
+    session.Step();
+    Shade(0.6f);
+    EXPECT_THAT(Tints(), Each(Eq(dimmed))) << "those that lay there before";
+    session.Step();
+    collector.SpawnCandies(1, 1);
+    session.Step();
+    EXPECT_THAT(Tints(), AllOf(SizeIs(Gt(0)), Each(Eq(dimmed)))) << "and one dropped under it";
+
+    const auto leaving = collector.SpawnRect->GetComponentInChildren<Candy>();
+    leaving->CollectCandy();
+    session.Step();
+    for (const auto& picture : leaving->GetNode().GetComponentsInChildren<Graphic>()) {
+        EXPECT_EQ(picture->Tint(), Color::White()) << "it leaves the shade";
+    }
+
+    Shade(0);
+    EXPECT_THAT(Tints(), Each(Eq(Color::White())));
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
 
 TEST_F(CandyShade, AllocatesNothingWhileItFades) {
     collector.SpawnCandies(2, 1);
