@@ -36,7 +36,45 @@ Rect PanelBoard(float scale) {
     return Rect{Vec2(left, spawn.y - size.y * 0.5f), Vec2(left + size.x, spawn.y + size.y * 0.5f)};
 }
 
+/// The pause button, the candy bar and the progress bar where it slides in, in screen pixels.
+std::vector<std::pair<std::string, Rect>> HudControls() {
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* name : {"PauseButton", "CandyBar"}) {
+        controls.emplace_back(name, Canvases::ScreenRect(*Node::FindWithName(name)));
+    }
+    const Rect bar = Canvases::ScreenRect(*Node::FindWithName("ProgressBar"));
+    const Vec2 shown = Canvases::ScreenRect(*Node::FindWithName("ProgressSlot")).Center();
+    controls.emplace_back("ProgressBar", Rect{shown - bar.Size() * 0.5f, shown + bar.Size() * 0.5f});
+    return controls;
+}
+
 class CandyPlaces : public TestWithParam<std::string> {};
+
+// A candy may lie anywhere in its zone, so the whole zone, grown by half a candy, must keep clear.
+TEST_P(CandyPlaces, LeaveTheWholeZoneOnTheScreenAndClearOfThePanelTheHudAndTheBottomEdgeOnEveryScreen) {
+    playtest::SessionOptions options;
+    options.Scene = GetParam();
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    for (const auto& shape : support::ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetResolution(shape.x, shape.y);
+        session.Step(2);
+        const float scale = collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor();
+        const Rect zone = Canvases::ScreenRect(*collector.SpawnRect);
+        const Vec2 half = collector.Footprint() * scale * 0.5f;
+        const Rect reach{zone.Min - half, zone.Max + half};
+
+        EXPECT_GE(reach.Min.x, 0);
+        EXPECT_LE(reach.Max.x, static_cast<float>(shape.x));
+        EXPECT_LE(reach.Max.y, static_cast<float>(shape.y));
+        EXPECT_GE(reach.Min.y / scale, WristUnits);
+        EXPECT_FALSE(Overlap(reach, PanelBoard(scale))) << "under the panel";
+        for (const auto& [name, control] : HudControls()) {
+            EXPECT_FALSE(Overlap(reach, control)) << "under the " << name;
+        }
+    }
+}
 
 TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeOnEveryScreen) {
     playtest::SessionOptions options;
