@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "allocations/allocations.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/core/candies/candy_collector.h"
 #include "game/core/game_context.h"
 #include "playtest/session.h"
@@ -33,7 +36,45 @@ Rect PanelBoard(float scale) {
     return Rect{Vec2(left, spawn.y - size.y * 0.5f), Vec2(left + size.x, spawn.y + size.y * 0.5f)};
 }
 
+/// The pause button, the candy bar and the progress bar where it slides in, in screen pixels.
+std::vector<std::pair<std::string, Rect>> HudControls() {
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* name : {"PauseButton", "CandyBar"}) {
+        controls.emplace_back(name, Canvases::ScreenRect(*Node::FindWithName(name)));
+    }
+    const Rect bar = Canvases::ScreenRect(*Node::FindWithName("ProgressBar"));
+    const Vec2 shown = Canvases::ScreenRect(*Node::FindWithName("ProgressSlot")).Center();
+    controls.emplace_back("ProgressBar", Rect{shown - bar.Size() * 0.5f, shown + bar.Size() * 0.5f});
+    return controls;
+}
+
 class CandyPlaces : public TestWithParam<std::string> {};
+
+// A candy may lie anywhere in its zone, so the whole zone, grown by half a candy, must keep clear.
+TEST_P(CandyPlaces, LeaveTheWholeZoneOnTheScreenAndClearOfThePanelTheHudAndTheBottomEdgeOnEveryScreen) {
+    playtest::SessionOptions options;
+    options.Scene = GetParam();
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    for (const auto& shape : support::ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::SetResolution(shape.x, shape.y);
+        session.Step(2);
+        const float scale = collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor();
+        const Rect zone = Canvases::ScreenRect(*collector.SpawnRect);
+        const Vec2 half = collector.Footprint() * scale * 0.5f;
+        const Rect reach{zone.Min - half, zone.Max + half};
+
+        EXPECT_GE(reach.Min.x, 0);
+        EXPECT_LE(reach.Max.x, static_cast<float>(shape.x));
+        EXPECT_LE(reach.Max.y, static_cast<float>(shape.y));
+        EXPECT_GE(reach.Min.y / scale, WristUnits);
+        EXPECT_FALSE(Overlap(reach, PanelBoard(scale))) << "under the panel";
+        for (const auto& [name, control] : HudControls()) {
+            EXPECT_FALSE(Overlap(reach, control)) << "under the " << name;
+        }
+    }
+}
 
 TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeOnEveryScreen) {
     playtest::SessionOptions options;
@@ -80,7 +121,7 @@ TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
     options.Scene = "Room";
     playtest::Session session(options);
     auto& collector = CandyCollector::Instance();
-    collector.SpawnRect->SetSizeDelta({collector.Footprint.x, 0});
+    collector.SpawnRect->SetSizeDelta({collector.Footprint().x, 0});
     for (int round = 0; round < 5; ++round) {
         collector.SpawnCandies(3, 1);
         std::vector<float> places;
@@ -89,12 +130,111 @@ TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
         }
         ASSERT_THAT(places, SizeIs(3));
         std::ranges::sort(places);
-        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint.x)
+        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint().x)
             << "round " << round;
         GameContext::Instance().CollectCandyEvent();
         session.Wait(2);
     }
     EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+// Just after a tap, a candy has hardly left its place on its way to the bar: a newcomer dropped there would lie on it.
+TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
+    playtest::SessionOptions options;
+    options.Scene = "Room";
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    const Vec2 footprint = collector.Footprint();
+    // A row two candies long: one at its left end leaves room only in the right half.
+    collector.SpawnRect->SetSizeDelta({footprint.x * 2, 0});
+    for (int round = 0; round < 10; ++round) {
+        collector.SpawnCandies(1, 1);
+        const auto leaving = collector.SpawnRect->GetComponentInChildren<Candy>();
+        leaving->GetNode().SetAnchoredPosition({-footprint.x, 0});
+        session.Wait(0.5f);
+        ASSERT_TRUE(Pointers::ReachPoint(leaving->GetNode()));
+        const Vec2 finger = *Pointers::ReachPoint(leaving->GetNode());
+        session.Touch(TouchAction::Down, finger);
+        session.Touch(TouchAction::Up, finger);
+        ASSERT_NE(leaving->GetNode().Parent(), collector.SpawnRect) << "it is on its way";
+
+        collector.SpawnCandies(1, 1);
+        const auto dropped = collector.SpawnRect->GetComponentInChildren<Candy>();
+        const Vec2 flying = collector.SpawnRect->WorldToLocal(leaving->GetNode().Position());
+        EXPECT_GE(std::abs(dropped->GetNode().AnchoredPosition().x - flying.x), footprint.x) << "round " << round;
+        GameContext::Instance().CollectCandyEvent();
+        session.Wait(2);
+    }
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+/// The laundry's close-ups darken the room with shades that lie under the candies, so the candies darken with them.
+class CandyShade : public Test {
+protected:
+    static playtest::SessionOptions Laundry() {
+        playtest::SessionOptions options;
+        options.Scene = "Loundry";
+        return options;
+    }
+
+    /// The tint of each picture of each candy, lying or flying.
+    std::vector<Color> Tints() {
+        std::vector<Color> tints;
+        for (const auto& candy : FindObjectsOfType<Candy>()) {
+            for (const auto& picture : candy->GetNode().GetComponentsInChildren<Graphic>()) {
+                tints.push_back(picture->Tint());
+            }
+        }
+        return tints;
+    }
+
+    /// Shows the shade at that alpha.
+    void Shade(float alpha) {
+        shade->GetNode().SetActive(true);
+        shade->SetAlpha(alpha);
+        session.Step();
+    }
+
+    playtest::Session session{Laundry()};
+    CandyCollector& collector = CandyCollector::Instance();
+    Ref<Image> shade = collector.Shades.front();
+    const Color dimmed = Lerp(Color::White(), shade->GetColor().WithAlpha(1), 0.6f);
+};
+
+TEST_F(CandyShade, DimsTheCandiesThatLieUnderItAndThoseDroppedThereButNoneOnItsWayToTheBar) {
+    collector.SpawnCandies(2, 1);
+    session.Step();
+    Shade(0.6f);
+    EXPECT_THAT(Tints(), Each(Eq(dimmed))) << "those that lay there before";
+    session.Step();
+    collector.SpawnCandies(1, 1);
+    session.Step();
+    EXPECT_THAT(Tints(), AllOf(SizeIs(Gt(0)), Each(Eq(dimmed)))) << "and one dropped under it";
+
+    const auto leaving = collector.SpawnRect->GetComponentInChildren<Candy>();
+    leaving->CollectCandy();
+    session.Step();
+    for (const auto& picture : leaving->GetNode().GetComponentsInChildren<Graphic>()) {
+        EXPECT_EQ(picture->Tint(), Color::White()) << "it leaves the shade";
+    }
+
+    Shade(0);
+    EXPECT_THAT(Tints(), Each(Eq(Color::White())));
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+TEST_F(CandyShade, AllocatesNothingWhileItFades) {
+    collector.SpawnCandies(2, 1);
+    Shade(0);
+    std::size_t allocations = 0;
+    for (float alpha = 0.05f; alpha <= 0.6f; alpha += 0.05f) {
+        shade->SetAlpha(alpha);
+        const std::size_t before = AllocationCount();
+        collector.LateUpdate();
+        allocations += AllocationCount() - before;
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_THAT(Tints(), Each(Ne(Color::White()))) << "yet it dims them";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CandyPlaces,

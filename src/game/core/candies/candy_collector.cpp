@@ -21,8 +21,8 @@ void Candy::CollectCandy() {
         return;
     }
     m_IsCollected = true;
-    for (const auto& graphic : CandyObject->GetComponentsInChildren<Graphic>()) {
-        graphic->SetTakesTouches(false);  // In flight it must not catch a touch meant for what lies beneath.
+    for (const auto& picture : m_Pictures) {
+        picture->SetTakesTouches(false);  // In flight it must not catch a touch meant for what lies beneath.
     }
     Dim(Color::Clear());  // It leaves the dimmed scene for the bar.
     RotateAnimation->Stop();
@@ -32,9 +32,13 @@ void Candy::CollectCandy() {
 
 void Candy::Dim(const Color& shade) {
     const Color tint = Lerp(Color::White(), shade.WithAlpha(1), shade.A);
-    for (const auto& graphic : CandyObject->GetComponentsInChildren<Graphic>()) {
-        graphic->SetTint(tint);
+    for (const auto& picture : m_Pictures) {
+        picture->SetTint(tint);
     }
+}
+
+void Candy::Awake() {
+    m_Pictures = CandyObject->GetComponentsInChildren<Graphic>();
 }
 
 void Candy::OnEnable() {
@@ -59,12 +63,13 @@ void CandyCollector::SpawnCandies(int count, float chance) {
         return;
     }
     const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
+    const Vec2 footprint = Footprint();
     std::vector<Vec2> taken = TakenPlaces();
     // How far a place lies from the nearest candy, in footprints: 1 or more is clear of them all.
     const auto clearance = [&](Vec2 place) {
         float nearest = std::numeric_limits<float>::max();
         for (const Vec2& other : taken) {
-            const Vec2 apart = glm::abs(other - place) / Footprint;
+            const Vec2 apart = glm::abs(other - place) / footprint;
             nearest = std::min(nearest, std::max(apart.x, apart.y));
         }
         return nearest;
@@ -86,6 +91,10 @@ void CandyCollector::SpawnCandies(int count, float chance) {
         candy->SetAnchoredPosition(place);
         candy->GetComponent<Candy>()->Dim(m_Shade);
     }
+}
+
+Vec2 CandyCollector::Footprint() const {
+    return CandyTemplate->Root().SizeDelta();
 }
 
 std::vector<Vec2> CandyCollector::TakenPlaces() const {
@@ -121,8 +130,11 @@ void CandyCollector::LateUpdate() {
         return;
     }
     m_Shade = shade;
-    for (const auto& candy : LyingCandies()) {
-        candy->Dim(shade);
+    // Each frame of a fading shade, so without making a list of them.
+    for (int i = 0; i < SpawnRect->ChildCount(); ++i) {
+        if (auto* candy = SpawnRect->Child(i).FindComponent<Candy>()) {
+            candy->Dim(shade);
+        }
     }
 }
 

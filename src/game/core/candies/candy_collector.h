@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "engine/ui/graphic.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -15,6 +16,7 @@ public:
     /// Darkens its pictures as a shade of that colour and alpha darkens what lies under it; a clear one undoes it.
     void Dim(const Color& shade);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -26,6 +28,7 @@ public:
 
 private:
     bool m_IsCollected = false;
+    std::vector<Ref<Graphic>> m_Pictures;  ///< What `Dim` tints, found once rather than at every step of a fade.
 
     BOOST_DESCRIBE_CLASS(Candy, (Component), (CandyRect, CandyObject, RotateAnimation), (), (m_IsCollected))
 };
@@ -54,12 +57,13 @@ public:
 
     /// How many times it was asked for candies, which is once for each rewarded move.
     int Rewards() const { return m_Rewards; }
+    /// What a candy takes in the zone, in its units: the candy's own rectangle, which holds its picture and glow and
+    /// is what a finger hits.
+    Vec2 Footprint() const;
 
     Ref<Node> SpawnRect;
     std::shared_ptr<Template> CandyTemplate;
     Ref<CandyDestination> CandyBar;
-    /// What a candy's picture covers, swaying, in the zone's units; a finger's reach may be larger and overlap.
-    Vec2 Footprint{145, 110};
     /// What darkens the scene behind a close-up but is drawn below the candies.
     std::vector<Ref<Image>> Shades;
 
@@ -71,8 +75,7 @@ private:
     int m_Rewards = 0;
     Color m_Shade = Color::Clear();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Footprint, Shades), (),
-                         (m_Rewards))
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades), (), (m_Rewards))
 };
 
 }  // namespace game

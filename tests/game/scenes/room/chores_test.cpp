@@ -95,6 +95,34 @@ TEST_F(RoomTest, ABigToolPaintsWiderForOneDragAndOnlyOverTheDirt) {
     }
 }
 
+/// Where a node comes in the order of drawing: its sibling indices from the top of the scene. A later one is drawn
+/// above.
+std::vector<int> DrawingOrder(Node& node) {
+    std::vector<int> order;
+    for (Ref<Node> at = node; at; at = at->Parent()) {
+        order.insert(order.begin(), at->SiblingIndex());
+    }
+    return order;
+}
+
+TEST_F(RoomTest, WhatIsHeldUpToBeBrushedOrIronedLiesOverTheCandies) {
+    for (const char* thing : {"DirtyToys/duck", "Ironing/dress"}) {
+        SCOPED_TRACE(thing);
+        Enter({thing});
+        const auto held = The<DirtyToy>();
+        Hand.Tap(ScreenPoint(held->GetNode()));
+        Child.Wait(GlobalSettings::Current().ToyFlySpeed + 0.2f);
+        ASSERT_EQ(held->Status, ObjectStatus::Dragged) << "held up";
+
+        CandyCollector::Instance().SpawnCandies(2, 1);
+        const auto candies = FindObjectsOfType<Candy>();
+        ASSERT_THAT(candies, SizeIs(2));
+        for (const auto& candy : candies) {
+            EXPECT_LT(DrawingOrder(candy->GetNode()), DrawingOrder(*held->BigImageObject));
+        }
+    }
+}
+
 TEST_F(RoomTest, AMirroredToyIsCleanedMirroredAndLandsSmallAndClean) {
     Enter({"DirtyToys/duck"});
     const auto duck = The<DirtyToy>();
