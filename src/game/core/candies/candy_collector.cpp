@@ -4,17 +4,36 @@
 #include <limits>
 
 #include "engine/animation/animation.h"
+#include "engine/graphics/sprite.h"
 #include "engine/math/geometry.h"
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/timing/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/candies/candies_controller.h"
 #include "game/core/game_context.h"
+#include "game/core/objects/object_base.h"
 #include "game/core/popups/popup_manager.h"
 #include "game/core/scene_helpers.h"
+#include "game/core/yorla.h"
 
 namespace game {
+namespace {
+
+/// How opaque a picture shows, with the groups that it fades in.
+float ShownAlpha(const Image& image) {
+    float alpha = image.Alpha();
+    for (Ref<Node> node = image.GetNode(); node && alpha > 0; node = node->Parent()) {
+        if (const auto* group = node->FindComponent<CanvasGroup>()) {
+            alpha *= group->Alpha;
+        }
+    }
+    return alpha;
+}
+
+}  // namespace
 
 void Candy::CollectCandy() {
     if (m_IsCollected || RotateAnimation->IsPlaying()) {
@@ -65,20 +84,25 @@ void CandyCollector::SpawnCandies(int count, float chance) {
     const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
     const Vec2 footprint = Footprint();
     std::vector<Vec2> taken = TakenPlaces();
-    // How far a place lies from the nearest candy, in footprints: 1 or more is clear of them all.
+    const std::vector<Rect> keptOff = count > 0 ? KeptOff() : std::vector<Rect>{};
+    // How far a place lies from the nearest candy, in footprints: 1 or more is clear of them all. A place on something
+    // kept off counts as further in than any on a candy.
     const auto clearance = [&](Vec2 place) {
+        const Rect candy{place - footprint * 0.5f, place + footprint * 0.5f};
+        const bool onSomething =
+            std::ranges::any_of(keptOff, [&](const Rect& kept) { return !kept.Intersection(candy).IsEmpty(); });
         float nearest = std::numeric_limits<float>::max();
         for (const Vec2& other : taken) {
             const Vec2 apart = glm::abs(other - place) / footprint;
             nearest = std::min(nearest, std::max(apart.x, apart.y));
         }
-        return nearest;
+        return onSomething ? std::min(nearest, 1.f) - 2 : nearest;
     };
     for (int i = 0; i < count; ++i) {
-        // Anywhere in the zone, drawn again while it would lie on another candy; a crowded zone takes the draw that
-        // lies least on the others, so that they spread rather than pile up.
+        // Anywhere in the zone, drawn again while it would lie on another candy or on something kept off; a crowded
+        // zone takes the draw that lies least on them, so that candies spread rather than pile up.
         Vec2 place;
-        float best = -1;
+        float best = -std::numeric_limits<float>::max();
         for (int draw = 0; draw < PlaceDraws && best < 1; ++draw) {
             const Vec2 drawn{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
             if (const float clear = clearance(drawn); clear > best) {
@@ -107,6 +131,33 @@ std::vector<Vec2> CandyCollector::TakenPlaces() const {
         taken.push_back(SpawnRect->WorldToLocal(flying->Position()));
     }
     return taken;
+}
+
+std::vector<Rect> CandyCollector::KeptOff() const {
+    std::vector<Ref<Node>> nodes = KeepOff;
+    if (YorlAnimationController::HaveInstance()) {
+        nodes.emplace_back(YorlAnimationController::Instance().GetNode());
+    }
+    for (const auto& object : FindObjectsOfType<ObjectBase>()) {
+        nodes.emplace_back(object->GetNode());
+    }
+    const Affine toZone = SpawnRect->LocalToWorld().Inverse();
+    std::vector<Rect> rects;
+    for (const auto& node : nodes) {
+        if (!node || !node->IsActiveInHierarchy()) {
+            continue;
+        }
+        // What shows of it: the pixels of its pictures, not its drop area or the empty frame of a rig's bone.
+        for (const auto& image : node->GetComponentsInChildren<Image>()) {
+            const Node& own = image->GetNode();
+            if (image->IsActiveAndEnabled() && ShownAlpha(*image) > 0.5f && !own.IsChildOf(*SpawnRect)) {
+                const auto& sprite = image->ShownSprite();
+                const Rect drawn = sprite ? sprite->KeptIn(own.LocalRect()) : own.LocalRect();
+                rects.push_back((toZone * own.LocalToWorld()).Bounds(drawn));
+            }
+        }
+    }
+    return rects;
 }
 
 std::vector<Ref<Candy>> CandyCollector::LyingCandies() const {

@@ -41,11 +41,12 @@ public:
     BOOST_DESCRIBE_CLASS(CandyDestination, (Component), (CandyFlySpot), (), ())
 };
 
-/// Candies lie in `SpawnRect`, their middles anywhere in it, and each clear of the others while there is room.
+/// Candies lie in `SpawnRect`, their middles anywhere in it, and each clear of the others and of what the child plays
+/// with while there is room.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
-    /// Draws for a place clear of the candies that lie there, before a crowded zone takes the one most nearly clear.
-    static constexpr int PlaceDraws = 64;
+    /// Draws for a clear place, before a crowded zone takes the one most nearly clear.
+    static constexpr int PlaceDraws = 128;
 
     /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
     void SpawnCandies(int count, float chance);
@@ -66,16 +67,21 @@ public:
     Ref<CandyDestination> CandyBar;
     /// What darkens the scene behind a close-up but is drawn below the candies.
     std::vector<Ref<Image>> Shades;
+    /// What no candy may lie on besides Yorla and the scene's things to tidy, tools and devices: her thought cloud.
+    std::vector<Ref<Node>> KeepOff;
 
 private:
     std::vector<Ref<Candy>> LyingCandies() const;
     /// Where the candies in the zone lie, and those that have only just left it.
     std::vector<Vec2> TakenPlaces() const;
+    /// What is drawn of `KeepOff` and of the scene's objects, in the zone's units.
+    std::vector<Rect> KeptOff() const;
 
     int m_Rewards = 0;
     Color m_Shade = Color::Clear();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades), (), (m_Rewards))
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades, KeepOff), (),
+                         (m_Rewards))
 };
 
 }  // namespace game
