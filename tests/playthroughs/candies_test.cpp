@@ -25,7 +25,7 @@ Rect Shown(Image& image) {
 }
 
 /// Counts, at every frame of a playthrough, the candies lying at once and the pairs of them whose sweets overlap, and
-/// notes each candy that comes down on Yorla or on a thing of the scene.
+/// notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on.
 class CandyWatch {
 public:
     explicit CandyWatch(Session& session) {
@@ -44,8 +44,12 @@ private:
 
     void LookWhereItLands(const Rect& sweet) {
         std::vector<Ref<Node>> below{YorlAnimationController::Instance().GetNode()};
+        const auto& covers = CandyCollector::Instance().Covers;
         for (const auto& thing : FindObjectsOfType<ObjectBase>()) {
-            below.emplace_back(thing->GetNode());
+            // A close-up drawn over the candies hides those under it.
+            if (std::ranges::none_of(covers, [&](const auto& cover) { return thing->GetNode().IsChildOf(*cover); })) {
+                below.emplace_back(thing->GetNode());
+            }
         }
         for (const auto& node : below) {
             for (const auto& image : node->GetComponentsInChildren<Image>()) {
@@ -121,7 +125,8 @@ TEST_P(CandiesOfACarefulChild, LieApartOnEveryShapeOfScreen) {
 INSTANTIATE_TEST_SUITE_P(, CandiesOfACarefulChild,
                          testing::Values(Case{"Room", 0}, Case{"Room", 1}, Case{"Room", 2}, Case{"Room", 3},
                                          Case{"Room", 4}, Case{"Room", 5}, Case{"Room", 12}, Case{"Loundry", 1},
-                                         Case{"Loundry", 2}, Case{"Loundry", 3}),
+                                         Case{"Loundry", 2}, Case{"Loundry", 3}, Case{"Yard", 1}, Case{"Yard", 2},
+                                         Case{"Yard", 3}),
                          [](const auto& info) { return info.param.Scene + std::to_string(info.param.Seed); });
 
 }  // namespace

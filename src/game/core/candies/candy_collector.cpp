@@ -139,7 +139,10 @@ std::vector<Rect> CandyCollector::KeptOff() const {
         nodes.emplace_back(YorlAnimationController::Instance().GetNode());
     }
     for (const auto& object : FindObjectsOfType<ObjectBase>()) {
-        nodes.emplace_back(object->GetNode());
+        Node& node = object->GetNode();
+        if (std::ranges::none_of(Covers, [&](const Ref<Node>& cover) { return cover && node.IsChildOf(*cover); })) {
+            nodes.emplace_back(node);
+        }
     }
     const Affine toZone = SpawnRect->LocalToWorld().Inverse();
     std::vector<Rect> rects;

@@ -69,6 +69,8 @@ public:
     std::vector<Ref<Image>> Shades;
     /// What no candy may lie on besides Yorla and the scene's things to tidy, tools and devices: her thought cloud.
     std::vector<Ref<Node>> KeepOff;
+    /// Close-ups that are drawn over the candies and so hide those under them, which may lie there: the yard's album.
+    std::vector<Ref<Node>> Covers;
 
 private:
     std::vector<Ref<Candy>> LyingCandies() const;
@@ -80,7 +82,7 @@ private:
     int m_Rewards = 0;
     Color m_Shade = Color::Clear();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades, KeepOff), (),
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades, KeepOff, Covers), (),
                          (m_Rewards))
 };
 
