@@ -56,6 +56,8 @@ void Steady(benchmark::State& state, bool isLayer, bool isPopup) {
         screen.Fill(0.5f, isLayer, isPopup);
         screen.Draw();
     }
+    // With the screen's stand-in, which every case has.
+    state.counters["texture_mb"] = static_cast<double>(screen.Gl->TextureBytes()) / (1024 * 1024);
 }
 
 void SmallGroupDrawnDirectly(benchmark::State& state) {

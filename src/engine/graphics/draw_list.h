@@ -64,8 +64,8 @@ public:
     struct Layer {
         std::unique_ptr<DrawList> Content;
         /// The renderer draws the content into its lower left corner, the list's `Area` at that corner. It is kept
-        /// for the next layers, and replaced only by a larger one when they don't fit, so a fade's first frame makes
-        /// nothing. Its size is in the list's pixels.
+        /// for the next layers and replaced only by a larger one, so a fade's first frame makes nothing once a group
+        /// as large has faded. Its size is in the list's pixels.
         std::shared_ptr<engine::Texture> Picture;
         Rect Area;  ///< Whole pixels around all that the content touches.
     };
