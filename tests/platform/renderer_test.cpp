@@ -1,3 +1,6 @@
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
+
 #include "engine/assets/resources.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
@@ -5,6 +8,23 @@
 #include "engine/graphics/sprite.h"
 #include "platform/headless/headless.h"
 #include "support/engine_test.h"
+
+namespace {
+
+/// How many more pictures the driver will refuse to draw into, as one may that can't give a picture a stencil.
+int s_PicturesToRefuse = 0;
+
+}  // namespace
+
+// Stands in for the driver's own check, which it asks unless a picture is to be refused.
+extern "C" GLenum glCheckFramebufferStatus(GLenum target) {
+    static const auto ask = reinterpret_cast<GLenum (*)(GLenum)>(dlsym(RTLD_NEXT, "glCheckFramebufferStatus"));
+    if (s_PicturesToRefuse > 0) {
+        --s_PicturesToRefuse;
+        return GL_FRAMEBUFFER_UNSUPPORTED;
+    }
+    return ask(target);
+}
 
 namespace {
 
@@ -63,7 +83,15 @@ TEST_F(RendererTest, BlendsClipsAndFreesItsTextures) {
     EXPECT_EQ(before - Gl->TextureBytes(), 4u * 4 * 4);
 }
 
-TEST_F(RendererTest, ALayerIsLaidDownAsOnePictureAndFreedWhenNoLongerUsed) {
+/// Two squares that overlap in the middle, red under green, fading as one.
+void FadeTwoSquares(DrawList& list, float alpha) {
+    DrawList& layer = list.BeginLayer();
+    layer.Quad({}, {{0, 0}, {60, 60}}, Whole, Red);
+    layer.Quad({}, {{40, 40}, {100, 100}}, Whole, Green);
+    list.EndLayer(alpha);
+}
+
+TEST_F(RendererTest, ALayerIsLaidDownAsOnePictureThatIsKeptForTheNext) {
     const auto drawPlainFrame = [&] {
         List.Begin(Everywhere.Max, Blue);
         List.Quad({}, Everywhere, Whole, Green);
@@ -72,32 +100,122 @@ TEST_F(RendererTest, ALayerIsLaidDownAsOnePictureAndFreedWhenNoLongerUsed) {
     };
     const std::size_t without = drawPlainFrame();
     List.Begin(Everywhere.Max, Blue);
-    const auto fadeTwoSquares = [&](DrawList& list, float alpha) {
-        DrawList& layer = list.BeginLayer();
-        layer.Quad({}, {{0, 0}, {60, 60}}, Whole, Red);
-        layer.Quad({}, {{40, 40}, {100, 100}}, Whole, Green);
-        list.EndLayer(alpha);
-    };
     List.PushClip({{0, 0}, {100, 80}});
-    fadeTwoSquares(List, 0.5f);
+    FadeTwoSquares(List, 0.5f);
     List.PopClip();
     List.Quad({}, {{80, 0}, {100, 20}}, Whole, Red);
-    for (const int scale : {1, 2}) {
+    for (const int scale : {2, 1}) {
         // Where the squares overlap, the lower one doesn't show through the upper.
         Expect({{{50, 50}, {0, 0.5f, 0.5f}}, {{10, 10}, {0.5f, 0, 0.5f}}, {{90, 90}, Blue}, {{90, 10}, Red}}, scale);
     }
     EXPECT_EQ(List.DrawCalls(), 3u);
+    // As large as the screen, with its stencil.
+    EXPECT_EQ(Gl->TextureBytes() - without, 100u * 100 * (sizeof(Pixel) + 1));
 
     // One within another: the inner is laid down in the outer, which is laid down in the list.
     List.Begin(Everywhere.Max, Blue);
     DrawList& outer = List.BeginLayer();
-    fadeTwoSquares(outer, 0.5f);
+    FadeTwoSquares(outer, 0.5f);
     List.EndLayer(0.5f);
     Expect({{{50, 50}, {0, 0.25f, 0.75f}}, {{10, 10}, {0.25f, 0, 0.75f}}});
-    EXPECT_GT(Gl->TextureBytes(), without);
+    const std::size_t withBoth = Gl->TextureBytes();
 
     drawPlainFrame();
-    EXPECT_EQ(drawPlainFrame(), without) << "a layer's picture goes in the frame after the last that used it";
+    EXPECT_EQ(drawPlainFrame(), withBoth) << "the pictures wait for the next fade";
+    List.Begin(Everywhere.Max, Blue);
+    DrawList& small = List.BeginLayer();
+    small.Quad({}, {{10, 10}, {30, 30}}, Whole, Red);
+    List.EndLayer(0.5f);
+    Expect({{{20, 20}, {0.5f, 0, 0.5f}}, {{40, 40}, Blue}});
+    EXPECT_EQ(Gl->TextureBytes(), withBoth) << "and a smaller group is drawn into one that is kept";
+}
+
+TEST_F(RendererTest, APictureHoldsOnlyItsGroupAndMatchesItDrawnDirectly) {
+    const auto shape = LowerHalf();
+    const auto red = Plain(Red);
+    // A picture, a half-clear square over it, and a third cut to the lower half of a mask.
+    const auto drawGroup = [&](DrawList& list, Vec2 at) {
+        list.Quad({}, {at, at + Vec2(40, 30)}, Whole, Color::White(), {red.get()});
+        list.Quad({}, {at + Vec2(20.5f, 10.25f), at + Vec2(60, 50)}, Whole, Green.WithAlpha(0.6f));
+        list.BeginMask();
+        list.Quad({}, {at, at + Vec2(50)}, Whole, Color::Clear(), {shape.get()});
+        list.EndMask();
+        list.Quad({}, {at + Vec2(10, 0), at + Vec2(30, 50)}, Whole, Blue.WithAlpha(0.8f));
+        list.PopMask();
+    };
+    const auto shoot = [&](Vec2 screen, Vec2 at, int scale, bool isLayer) {
+        List.Begin(screen, {0.5f, 0.5f, 0.5f});
+        List.Quad({}, {{0, 0}, screen}, Whole, Color::White().WithAlpha(0.5f), {red.get()});
+        if (isLayer) {
+            drawGroup(List.BeginLayer(), at);
+            List.EndLayer(1);
+        } else {
+            drawGroup(List, at);
+        }
+        return Gl->Capture(List, scale);
+    };
+    struct Case {
+        Vec2 Screen;
+        Vec2 At;
+        int Scale;
+    };
+    // One draw list keeps its picture throughout, as the screen's size changes.
+    const Case cases[] = {
+        {{100, 100}, {10, 20}, 1},      {{100, 100}, {-30.5f, -12.25f}, 1},  // partly off the bottom left
+        {{100, 100}, {70.5f, 75}, 2},                                        // partly off the top right
+        {{160, 90}, {90.3f, 20.7f}, 1},                                      // on a wider screen
+        {{60, 40}, {4, 3}, 1},                                               // on a smaller one
+    };
+    for (const auto& [screen, at, scale] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << " by " << screen.y << ", at " << at.x << ", " << at.y);
+        const Bitmap direct = shoot(screen, at, scale, false);
+        const Bitmap layered = shoot(screen, at, scale, true);
+        ASSERT_EQ(layered.Size, direct.Size);
+        int worst = 0;
+        for (std::size_t i = 0; i < direct.Pixels.size(); ++i) {
+            const Pixel a = direct.Pixels[i], b = layered.Pixels[i];
+            worst = std::max({worst, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+        }
+        EXPECT_LE(worst, 3);
+        const Rect area = List.Layers()[0].Area;
+        EXPECT_EQ(area, Rect({glm::floor(glm::max(at, 0.f)), glm::ceil(glm::min(at + Vec2(60, 50), screen))}));
+    }
+}
+
+TEST_F(RendererTest, WhereThePictureCantBeMadeTheGroupFadesInItsPartsAsBefore) {
+    Boot();
+    const auto shape = LowerHalf();
+    const auto drawFrame = [&](int refusals, bool isNested) {
+        s_PicturesToRefuse = refusals;
+        List.Begin(Everywhere.Max, Blue);
+        List.BeginMask();
+        List.Quad({}, Everywhere, Whole, Color::Clear(), {shape.get()});
+        List.EndMask();
+        List.PushClip({{0, 0}, {80, 100}});
+        DrawList& outer = isNested ? List.BeginLayer() : List;
+        // Within its own mask, the group's left 90 pixels.
+        outer.BeginMask();
+        outer.Quad({}, {{0, 0}, {90, 100}}, Whole, Color::Clear());
+        outer.EndMask();
+        FadeTwoSquares(outer, 0.5f);
+        outer.PopMask();
+        if (isNested) {
+            List.EndLayer(0.5f);
+        }
+        List.PopClip();
+        List.PopMask();
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        drawFrame(frame == 0 ? 1 : 0, false);
+        // The green square over the red, each half clear; cut by the masks and the clip.
+        Expect({{{45, 45}, {0.25f, 0.5f, 0.25f}}, {{10, 10}, {0.5f, 0, 0.5f}}, {{45, 55}, Blue}, {{85, 45}, Blue}});
+        EXPECT_EQ(s_PicturesToRefuse, 0);
+    }
+    drawFrame(1, true);
+    Expect({{{45, 45}, {0.1875f, 0.25f, 0.5625f}}, {{10, 10}, {0.25f, 0, 0.75f}}, {{45, 55}, Blue}});
+
+    const auto warnings = std::ranges::count(LogLines, LogType::Warning, &LogMessage::Type);
+    EXPECT_EQ(warnings, 1) << "the driver's refusal is told once";
 }
 
 TEST_F(RendererTest, PicturesTakeMemoryOnlyWhileSeenAndShareAPageWithoutBleeding) {

@@ -129,24 +129,36 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
     const std::size_t bytesOfTheBench = TheRenderer().TextureBytes();  // The floor's, and the stand-in for the screen.
     session.Wait(2);
     double arrival = 0;
-    SceneManager::SceneLoaded() +=
-        [&](const Scene& loaded, LoadMode) { arrival = loaded.Name == scene ? Time::Now() : arrival; };
+    const Action<const Scene&, LoadMode> noteArrival = [&](const Scene& loaded, LoadMode) {
+        arrival = loaded.Name == scene ? Time::Now() : arrival;
+    };
+    SceneManager::SceneLoaded() += noteArrival;
     const double load = MeasureLoad(session, scene);
+    SceneManager::SceneLoaded() -= noteArrival;
     const double idleAllocations = MeasureIdleAllocations(session, arrival);
 
     std::vector<double> logic;
     std::vector<double> render;
+    std::vector<double> renderWithFades;  ///< Also the frames on which a fade begins or ends, where hitches would be.
     std::vector<double> floorRender;
     std::size_t drawCalls = 0;
     std::size_t textureBytes = 0;
+    std::size_t fades = 0;
     session.AroundFrame = [&](const auto& frame) {
+        const std::size_t fadesBefore = fades;
         logic.push_back(Milliseconds([&] {
             frame();
-            drawCalls = std::max(drawCalls, Graphics::BuildDrawList().DrawCalls());
+            const DrawList& list = Graphics::BuildDrawList();
+            drawCalls = std::max(drawCalls, list.DrawCalls());
+            fades = list.Layers().size();
         }));
         if (Time::Frame() % RenderEveryNthFrame == 0) {
             render.push_back(RenderMilliseconds());
+            renderWithFades.push_back(render.back());
             floorRender.push_back(floor.RenderMilliseconds());
+            textureBytes = std::max(textureBytes, TheRenderer().TextureBytes() - bytesOfTheBench);
+        } else if (fades != fadesBefore) {
+            renderWithFades.push_back(RenderMilliseconds());
             textureBytes = std::max(textureBytes, TheRenderer().TextureBytes() - bytesOfTheBench);
         }
     };
@@ -157,10 +169,10 @@ bool BenchGame(const SessionOptions& options, const std::string& scene, std::ost
     }
 
     out << fmt::format(R"({{"scene":"{}","load_ms":{:.1f},"logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},)"
-                       R"("render_ms_p50":{:.2f},"floor_ms_p50":{:.2f},"draw_calls_max":{},)"
-                       R"("idle_allocations_per_frame":{:.2f},"texture_mb":{:.1f}}})",
+                       R"("render_ms_p50":{:.2f},"render_ms_p99":{:.2f},"floor_ms_p50":{:.2f},)"
+                       R"("draw_calls_max":{},"idle_allocations_per_frame":{:.2f},"texture_mb":{:.1f}}})",
                        scene, load, Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(render, 0.5),
-                       Percentile(floorRender, 0.5), drawCalls, idleAllocations,
+                       Percentile(renderWithFades, 0.99), Percentile(floorRender, 0.5), drawCalls, idleAllocations,
                        static_cast<double>(textureBytes) / Megabyte)
         << std::endl;
     return report.IsClean();

@@ -1,7 +1,9 @@
 #include "engine/graphics/draw_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/material.h"
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr Rect Whole{{0, 0}, {1, 1}};
+/// A layer's picture is a whole number of these pixels across and up, unless it is as large as the list.
+constexpr int PictureStep = 64;
 
 Rect BoundsOf(std::span<const DrawList::Vertex> vertices) {
     Rect bounds{vertices[0].Position, vertices[0].Position};
@@ -48,6 +52,7 @@ int CellOf(float position, float extent, int cells) {
 }  // namespace
 
 void DrawList::Begin(Vec2 size, Color background) {
+    assert(!m_IsInLayer && "a layer was begun and not ended");
     m_Size = size;
     m_Background = background;
     m_View = {};
@@ -58,8 +63,6 @@ void DrawList::Begin(Vec2 size, Color background) {
     m_MaskStarts.clear();
     m_IsShapingMask = false;
     m_Drawn = {};
-    // The last list's layers have been drawn, and those that it didn't need free their pictures.
-    m_Layers.resize(m_LayerCount);
     m_LayerCount = 0;
 }
 
@@ -114,25 +117,35 @@ void DrawList::PopMask() {
 }
 
 DrawList& DrawList::BeginLayer() {
+    assert(!m_IsInLayer && "a layer began before the last one ended");
+    m_IsInLayer = true;
     if (m_LayerCount == m_Layers.size()) {
-        m_Layers.push_back({std::make_unique<DrawList>(m_Atlas), nullptr});
+        m_Layers.push_back({std::make_unique<DrawList>(m_Atlas)});
     }
     Layer& layer = m_Layers[m_LayerCount++];
-    if (!layer.Picture || Vec2(layer.Picture->Size()) != m_Size) {
-        layer.Picture = std::make_shared<Texture>(glm::ivec2(m_Size));
-    }
     layer.Content->Begin(m_Size, Color::Clear());
     layer.Content->SetView(m_View);
     return *layer.Content;
 }
 
 void DrawList::EndLayer(float alpha) {
-    const Layer& layer = m_Layers[m_LayerCount - 1];
-    const Rect area = layer.Content->m_Drawn;
-    if (area.IsEmpty()) {
+    assert(m_IsInLayer && "a layer ended that wasn't begun");
+    m_IsInLayer = false;
+    Layer& layer = m_Layers[m_LayerCount - 1];
+    const Rect drawn = layer.Content->m_Drawn;
+    if (drawn.IsEmpty()) {
+        --m_LayerCount;  // It needs no picture.
         return;
     }
-    auto vertices = QuadOf({}, area, {area.Min / m_Size, area.Max / m_Size});
+    layer.Area = {glm::floor(drawn.Min), glm::ceil(drawn.Max)};
+    const glm::ivec2 needed(layer.Area.Size());
+    const glm::ivec2 kept = layer.Picture ? layer.Picture->Size() : glm::ivec2();
+    if (glm::any(glm::lessThan(kept, needed))) {
+        // A little to spare, so that a growing group makes few pictures, but never more than the list.
+        const glm::ivec2 spare = (needed + PictureStep - 1) / PictureStep * PictureStep;
+        layer.Picture = std::make_shared<Texture>(glm::min(glm::max(kept, spare), glm::ivec2(glm::ceil(m_Size))));
+    }
+    auto vertices = QuadOf({}, layer.Area, {{0, 0}, layer.Area.Size() / Vec2(layer.Picture->Size())});
     Add(vertices, Color::White().WithAlpha(alpha), {layer.Picture.get()});
 }
 

@@ -63,7 +63,11 @@ public:
     /// Shapes drawn apart into a picture of their own, which is then laid over the list as one.
     struct Layer {
         std::unique_ptr<DrawList> Content;
-        std::shared_ptr<engine::Texture> Picture;  ///< As large as the list; the renderer draws the content into it.
+        /// The renderer draws the content into its lower left corner, the list's `Area` at that corner. It is kept
+        /// for the next layers and replaced only by a larger one, so a fade's first frame makes nothing once a group
+        /// as large has faded. Its size is in the list's pixels.
+        std::shared_ptr<engine::Texture> Picture;
+        Rect Area;  ///< Whole pixels around all that the content touches.
     };
 
     /// With an atlas, pictures that have no material are drawn from its pages.
@@ -92,7 +96,8 @@ public:
     void PopMask();
 
     /// Gives a list, with this one's view, whose shapes are drawn together into a picture that `EndLayer` lays over
-    /// this list with that opacity. So the parts of a fading thing don't show through one another. Layers nest.
+    /// this list with that opacity. So the parts of a fading thing don't show through one another. Layers nest, in
+    /// the list given; in this one, each ends before the next begins.
     DrawList& BeginLayer();
     void EndLayer(float alpha);
 
@@ -129,9 +134,10 @@ private:
     std::vector<std::size_t> m_MaskStarts;
     bool m_IsShapingMask = false;
     std::vector<Vertex> m_Scratch;
-    Rect m_Drawn;  ///< The pixels that were touched.
-    std::vector<Layer> m_Layers;
+    Rect m_Drawn;                 ///< The pixels that were touched.
+    std::vector<Layer> m_Layers;  ///< Those of earlier lists keep their pictures.
     std::size_t m_LayerCount = 0;
+    bool m_IsInLayer = false;
 };
 
 }  // namespace engine

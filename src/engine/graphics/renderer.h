@@ -16,7 +16,7 @@ public:
     virtual Bitmap Capture(const DrawList& list, int scale) = 0;
     /// Waits until all is drawn; for measuring.
     virtual void Finish() = 0;
-    /// The memory that textures take now.
+    /// The memory that textures, and the stencils of those drawn into, take now.
     virtual std::size_t TextureBytes() const = 0;
 };
 

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -32,6 +35,61 @@ TEST(DrawListTest, ShapesShareABatchUnlessAnotherLiesBetweenThem) {
     list.Quad({}, {{0, 0}, {10, 10}}, Whole, {}, {&toys});
     ASSERT_EQ(list.Batches().size(), 3u);
     EXPECT_EQ(list.Batches()[2].State.Paint.Texture, &toys);
+}
+
+TEST(DrawListTest, ALayersPictureFitsItsGroupAndIsKeptUntilALargerOneIsNeeded) {
+    DrawList list;
+    const auto fade = [&](Vec2 screen, const Rect& group) {
+        list.Begin(screen);
+        list.BeginLayer().Quad({}, group, Whole, {});
+        list.EndLayer(0.5f);
+        return list.Layers().empty() ? DrawList::Layer{}
+                                     : DrawList::Layer{nullptr, list.Layers()[0].Picture, list.Layers()[0].Area};
+    };
+    const auto fits = [](const DrawList::Layer& layer) {
+        return glm::all(glm::greaterThanEqual(Vec2(layer.Picture->Size()), layer.Area.Size()));
+    };
+    // Partly below the screen, and not on whole pixels.
+    const auto small = fade({1280, 720}, {{100.5f, -40}, {300.2f, 60}});
+    EXPECT_EQ(small.Area, Rect({100, 0}, {301, 60}));
+    ASSERT_TRUE(fits(small));
+    EXPECT_LT(small.Picture->Size().x * small.Picture->Size().y, 1280 * 720 / 20);
+
+    list.Begin({1280, 720});
+    EXPECT_THAT(list.Layers(), testing::IsEmpty());
+    EXPECT_EQ(fade({1280, 720}, {{500, 500}, {600, 550}}).Picture, small.Picture) << "kept through a frame without";
+    EXPECT_EQ(fade({1280, 720}, {{2000, 0}, {2100, 50}}).Picture, nullptr) << "nothing on the screen, no layer";
+
+    const auto whole = fade({1280, 720}, {{-10, -10}, {1300, 800}});
+    EXPECT_EQ(whole.Area, Rect({0, 0}, {1280, 720}));
+    EXPECT_EQ(whole.Picture->Size(), glm::ivec2(1280, 720)) << "never larger than the screen";
+    EXPECT_EQ(fade({1024, 768}, {{10, 10}, {1000, 700}}).Picture, whole.Picture) << "kept when the screen changes";
+    const auto taller = fade({1024, 768}, {{0, 0}, {1024, 768}});
+    EXPECT_TRUE(fits(taller));
+    EXPECT_LE(taller.Picture->Size().y, 768);
+}
+
+TEST(DrawListDeathTest, LayersBeginAndEndInPairs) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "Assertions are off.";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto broken = [](const std::function<void(DrawList&)>& misuse) {
+        DrawList list;
+        list.Begin({10, 10});
+        misuse(list);
+    };
+    EXPECT_DEATH(broken([](DrawList& list) { list.EndLayer(1); }), "wasn't begun");
+    EXPECT_DEATH(broken([](DrawList& list) {
+                     list.BeginLayer();
+                     list.BeginLayer();
+                 }),
+                 "before the last one ended");
+    EXPECT_DEATH(broken([](DrawList& list) {
+                     list.BeginLayer();
+                     list.Begin({10, 10});
+                 }),
+                 "not ended");
 }
 
 TEST(BitmapTest, SurvivesEncodingAndRefusesRubbish) {

@@ -39,6 +39,15 @@ struct Coverage {
     }
 };
 
+/// The opacity of each batch, from 0 to 255.
+std::vector<int> Alphas(const DrawList& list) {
+    std::vector<int> alphas;
+    for (const auto& batch : list.Batches()) {
+        alphas.push_back(batch.Vertices.at(0).Tint.A);
+    }
+    return alphas;
+}
+
 struct OnCanvas : support::CanvasTest {
     static std::string HitAt(float x, float y) {
         const Ref<Node> hit = Canvases::HitTest(At(x, y));
@@ -125,19 +134,12 @@ TEST_F(OnCanvas, AGroupThatFadesAsOneIsDrawnApartOnlyWhilePartlyClear) {
             components: [RectMask: {}, Image: {}]
             children: [{name: Front, rect: {size: 300}, components: [Image: {color: "#ff0000"}]}]
   - {name: Beside, rect: {position: [500, 0], size: 10}, components: [Image: {}]})");
-    const auto tints = [](const DrawList& list) {
-        std::vector<int> alphas;
-        for (const auto& batch : list.Batches()) {
-            alphas.push_back(batch.Vertices.at(0).Tint.A);
-        }
-        return alphas;
-    };
     const DrawList& list = Graphics::BuildDrawList();
     ASSERT_EQ(list.Layers().size(), 1u);
     const DrawList& card = *list.Layers()[0].Content;
-    EXPECT_THAT(tints(card), testing::ElementsAre(255, 255)) << "the card is drawn whole";
+    EXPECT_THAT(Alphas(card), testing::ElementsAre(255, 255)) << "the card is drawn whole";
     EXPECT_NEAR(card.Batches()[1].State.Clip.value().Width(), 100, 2);
-    ASSERT_THAT(tints(list), testing::ElementsAre(64, 255));
+    ASSERT_THAT(Alphas(list), testing::ElementsAre(64, 255));
     EXPECT_EQ(list.Batches()[0].State.Paint.Texture, list.Layers()[0].Picture.get());
     EXPECT_NEAR(list.Batches()[0].State.Clip.value().Width(), 400, 2) << "and then cut by the window around it";
     EXPECT_EQ(list.DrawCalls(), 4u);
@@ -146,7 +148,31 @@ TEST_F(OnCanvas, AGroupThatFadesAsOneIsDrawnApartOnlyWhilePartlyClear) {
         ComponentAt<CanvasGroup>("Window/Card").Alpha = alpha;
         EXPECT_THAT(Graphics::BuildDrawList().Layers(), testing::IsEmpty());
     }
-    EXPECT_THAT(tints(Graphics::BuildDrawList()), testing::Each(128));
+    EXPECT_THAT(Alphas(Graphics::BuildDrawList()), testing::Each(128));
+}
+
+TEST_F(OnCanvas, GroupsFadingAsOneNestAndACanvasSortedApartLeavesThem) {
+    BootCanvas(R"(
+  - name: Outer
+    components: [CanvasGroup: {alpha: 0.5, fadesAsOne: true}]
+    children:
+      - name: Inner
+        components: [CanvasGroup: {alpha: 0.25, fadesAsOne: true}]
+        children:
+          - {name: Shadow, rect: {size: 100}, components: [Image: {color: "#000000"}]}
+          - {name: Badge, rect: {size: 50}, components: [Canvas: {overrideSorting: true}, Image: {}]}
+      - {name: Front, rect: {size: 200}, components: [Image: {color: "#00ff00"}]})");
+    const DrawList& list = Graphics::BuildDrawList();
+    ASSERT_EQ(list.Layers().size(), 1u);
+    const DrawList& outer = *list.Layers()[0].Content;
+    ASSERT_EQ(outer.Layers().size(), 1u);
+    const DrawList& inner = *outer.Layers()[0].Content;
+    EXPECT_THAT(Alphas(inner), testing::ElementsAre(255)) << "the shadow, whole in the inner picture";
+    EXPECT_THAT(Alphas(outer), testing::ElementsAre(64, 255)) << "the inner picture, then the front";
+    EXPECT_EQ(outer.Batches()[0].State.Paint.Texture, outer.Layers()[0].Picture.get());
+    // The badge is drawn after the whole canvas, so in no picture, and as faded as both groups make it.
+    EXPECT_THAT(Alphas(list), testing::ElementsAre(128, 32));
+    EXPECT_EQ(list.Batches()[0].State.Paint.Texture, list.Layers()[0].Picture.get());
 }
 
 TEST_F(OnCanvas, ImagesShowTheRightPartOfATrimmedSprite) {
