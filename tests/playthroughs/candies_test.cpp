@@ -93,33 +93,14 @@ private:
     }
 };
 
-struct Case {
-    std::string Scene;
-    std::uint64_t Seed;
-
-    friend void PrintTo(const Case& game, std::ostream* out) { *out << game.Scene << " " << game.Seed; }
-};
-
 class CandiesOfACarefulChild : public testing::TestWithParam<Case> {};
 
 TEST_P(CandiesOfACarefulChild, LieApartOnEveryShapeOfScreen) {
-    const auto& [scene, seed] = GetParam();
-    for (const glm::ivec2& size : support::ScreenShapes) {
-        SessionOptions options;
-        options.Seed = seed;
-        options.Size = size;
-        Session session(options);
-        MakePlayer(scene)->Prepare(seed);
-        session.SwitchTo(scene);
-        CandyWatch watch(session);
-
-        const Report report = Play(session, scene, seed);
-
-        EXPECT_TRUE(report.IsClean()) << report.ToJson();
+    PlayOnEveryShape<CandyWatch>(GetParam(), [](const CandyWatch& watch, glm::ivec2 size) {
         EXPECT_EQ(watch.Overlaps, 0) << fmt::format("at {}x{}, with at most {} candies at once", size.x, size.y,
                                                     watch.MostAtOnce);
         EXPECT_THAT(watch.LandedOn, testing::IsEmpty()) << fmt::format("at {}x{}", size.x, size.y);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, CandiesOfACarefulChild,

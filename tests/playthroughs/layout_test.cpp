@@ -106,31 +106,12 @@ private:
     }
 };
 
-struct Case {
-    std::string Scene;
-    std::uint64_t Seed;  ///< In the room, it chooses the scenario.
-
-    friend void PrintTo(const Case& game, std::ostream* out) { *out << game.Scene << " " << game.Seed; }
-};
-
 class EveryScreenShape : public testing::TestWithParam<Case> {};
 
 TEST_P(EveryScreenShape, ShowsWhatIsToBeTidiedWholeAndClearOfThePanel) {
-    const auto& [scene, seed] = GetParam();
-    for (const glm::ivec2& size : support::ScreenShapes) {
-        SessionOptions options;
-        options.Seed = seed;
-        options.Size = size;
-        Session session(options);
-        MakePlayer(scene)->Prepare(seed);
-        session.SwitchTo(scene);
-        Inspector inspector(session);
-
-        const Report report = Play(session, scene, seed);
-
-        EXPECT_TRUE(report.IsClean()) << report.ToJson();
+    PlayOnEveryShape<Inspector>(GetParam(), [](const Inspector& inspector, glm::ivec2 size) {
         EXPECT_THAT(inspector.Faults, testing::IsEmpty()) << fmt::format("at {}x{}", size.x, size.y);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreenShape,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <functional>
 #include "allocations/allocations.h"
+
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/input/pointer.h"
@@ -48,51 +50,56 @@ std::vector<std::pair<std::string, Rect>> HudControls() {
     return controls;
 }
 
-class CandyPlaces : public TestWithParam<std::string> {};
+/// The game's scene, to be looked at on every shape of screen.
+class CandyPlaces : public TestWithParam<std::string> {
+protected:
+    /// Calls `look` with the scene's layout scale on each shape in turn.
+    void OnEveryShape(const std::function<void(float scale)>& look) {
+        for (const auto& shape : support::ScreenShapes) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+            Screen::SetResolution(shape.x, shape.y);
+            Session.Step(2);
+            look(Collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor());
+        }
+    }
+
+    static playtest::SessionOptions InScene(std::string scene) {
+        playtest::SessionOptions options;
+        options.Scene = std::move(scene);
+        return options;
+    }
+
+    playtest::Session Session{InScene(GetParam())};
+    CandyCollector& Collector = CandyCollector::Instance();
+};
 
 // A candy may lie anywhere in its zone, so the whole zone, grown by half a candy, must keep clear.
 TEST_P(CandyPlaces, LeaveTheWholeZoneOnTheScreenAndClearOfThePanelTheHudAndTheBottomEdgeOnEveryScreen) {
-    playtest::SessionOptions options;
-    options.Scene = GetParam();
-    playtest::Session session(options);
-    auto& collector = CandyCollector::Instance();
-    for (const auto& shape : support::ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Screen::SetResolution(shape.x, shape.y);
-        session.Step(2);
-        const float scale = collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor();
-        const Rect zone = Canvases::ScreenRect(*collector.SpawnRect);
-        const Vec2 half = collector.Footprint() * scale * 0.5f;
+    OnEveryShape([&](float scale) {
+        const Rect zone = Canvases::ScreenRect(*Collector.SpawnRect);
+        const Vec2 half = Collector.Footprint() * scale * 0.5f;
         const Rect reach{zone.Min - half, zone.Max + half};
 
         EXPECT_GE(reach.Min.x, 0);
-        EXPECT_LE(reach.Max.x, static_cast<float>(shape.x));
-        EXPECT_LE(reach.Max.y, static_cast<float>(shape.y));
+        EXPECT_LE(reach.Max.x, Screen::Size().x);
+        EXPECT_LE(reach.Max.y, Screen::Size().y);
         EXPECT_GE(reach.Min.y / scale, WristUnits);
         EXPECT_FALSE(Overlap(reach, PanelBoard(scale))) << "under the panel";
         for (const auto& [name, control] : HudControls()) {
             EXPECT_FALSE(Overlap(reach, control)) << "under the " << name;
         }
-    }
+    });
 }
 
 TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeOnEveryScreen) {
-    playtest::SessionOptions options;
-    options.Scene = GetParam();
-    playtest::Session session(options);
-    auto& collector = CandyCollector::Instance();
-    for (const auto& shape : support::ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Screen::SetResolution(shape.x, shape.y);
-        session.Step(2);
-        const float scale = collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor();
+    OnEveryShape([&](float scale) {
         const Rect panel = PanelBoard(scale);
 
         // As many as one success gives at most.
-        collector.SpawnCandies(2, 1);
-        session.Wait(0.5f);
+        Collector.SpawnCandies(2, 1);
+        Session.Wait(0.5f);
         std::vector<Rect> lying;
-        for (const auto& candy : collector.SpawnRect->GetComponentsInChildren<Candy>()) {
+        for (const auto& candy : Collector.SpawnRect->GetComponentsInChildren<Candy>()) {
             const Rect rect = Canvases::ScreenRect(candy->GetNode());
             EXPECT_GE(rect.Width() / scale + 0.5f, support::FingerUnits);
             EXPECT_GE(rect.Height() / scale + 0.5f, support::FingerUnits);
@@ -108,10 +115,10 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
         EXPECT_THAT(lying, SizeIs(2));
 
         GameContext::Instance().CollectCandyEvent();
-        session.Wait(2);
-        EXPECT_THAT(collector.SpawnRect->GetComponentsInChildren<Candy>(), IsEmpty());
-    }
-    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+        Session.Wait(2);
+        EXPECT_THAT(Collector.SpawnRect->GetComponentsInChildren<Candy>(), IsEmpty());
+    });
+    EXPECT_THAT(Session.TakeErrors(), IsEmpty());
 }
 
 // A zone as wide as one candy holds no two apart, so each new one must take the draw that lies least on the others
