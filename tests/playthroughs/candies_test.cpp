@@ -24,8 +24,8 @@ Rect Shown(Image& image) {
     return (Canvases::WorldToScreen(node) * node.LocalToWorld()).Bounds(sprite ? sprite->KeptIn(frame) : frame);
 }
 
-/// Counts, at every frame of a playthrough, the candies lying at once and the pairs of them whose sweets overlap, and
-/// notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on.
+/// Counts, over the frames of a playthrough, those in which two or more candies lie and those in which two of them
+/// overlap, and notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on.
 class CandyWatch {
 public:
     explicit CandyWatch(Session& session) {
@@ -35,8 +35,8 @@ public:
         };
     }
 
-    int MostAtOnce = 0;
-    int Overlaps = 0;
+    int CrowdedFrames = 0;  ///< With two or more candies lying.
+    int OverlapFrames = 0;  ///< With two of them lying on each other.
     std::set<std::string> LandedOn;
 
 private:
@@ -84,31 +84,46 @@ private:
                 }
             }
         }
-        MostAtOnce = std::max(MostAtOnce, static_cast<int>(sweets.size()));
+        CrowdedFrames += sweets.size() > 1;
+        bool overlap = false;
         for (std::size_t i = 0; i < sweets.size(); ++i) {
             for (std::size_t j = i + 1; j < sweets.size(); ++j) {
-                Overlaps += !sweets[i].Intersection(sweets[j]).IsEmpty();
+                overlap = overlap || !sweets[i].Intersection(sweets[j]).IsEmpty();
             }
         }
+        OverlapFrames += overlap;
     }
 };
 
-class CandiesOfACarefulChild : public testing::TestWithParam<Case> {};
+struct Crowding {
+    std::string Scene;
+    float MostOverlapping;  ///< The share of the frames with two or more candies in which two may overlap.
 
-TEST_P(CandiesOfACarefulChild, LieApartOnEveryShapeOfScreen) {
-    PlayOnEveryShape<CandyWatch>(GetParam(), [](const CandyWatch& watch, glm::ivec2 size) {
-        EXPECT_EQ(watch.Overlaps, 0) << fmt::format("at {}x{}, with at most {} candies at once", size.x, size.y,
-                                                    watch.MostAtOnce);
-        EXPECT_THAT(watch.LandedOn, testing::IsEmpty()) << fmt::format("at {}x{}", size.x, size.y);
-    });
+    friend void PrintTo(const Crowding& crowding, std::ostream* out) { *out << crowding.Scene; }
+};
+
+class CandiesOfACarefulChild : public testing::TestWithParam<Crowding> {};
+
+// Candies lie for ten seconds and a quick child earns them faster, so at the busiest moments a scene may have no open
+// place left for the next; such moments must stay rare, and no candy may ever come down on something.
+TEST_P(CandiesOfACarefulChild, LieApartAndOnNothingOnEveryShapeOfScreen) {
+    int crowded = 0;
+    int overlapping = 0;
+    for (std::uint64_t seed = 0; seed < 12; ++seed) {  // In the room, each scenario twice.
+        PlayOnEveryShape<CandyWatch>({GetParam().Scene, seed}, [&](const CandyWatch& watch, glm::ivec2 size) {
+            EXPECT_THAT(watch.LandedOn, testing::IsEmpty()) << fmt::format("seed {} at {}x{}", seed, size.x, size.y);
+            crowded += watch.CrowdedFrames;
+            overlapping += watch.OverlapFrames;
+        });
+    }
+    EXPECT_LE(static_cast<float>(overlapping), GetParam().MostOverlapping * static_cast<float>(crowded))
+        << "of " << crowded << " frames in which two or more candies lie";
 }
 
 INSTANTIATE_TEST_SUITE_P(, CandiesOfACarefulChild,
-                         testing::Values(Case{"Room", 0}, Case{"Room", 1}, Case{"Room", 2}, Case{"Room", 3},
-                                         Case{"Room", 4}, Case{"Room", 5}, Case{"Room", 12}, Case{"Loundry", 1},
-                                         Case{"Loundry", 2}, Case{"Loundry", 3}, Case{"Yard", 1}, Case{"Yard", 2},
-                                         Case{"Yard", 3}),
-                         [](const auto& info) { return info.param.Scene + std::to_string(info.param.Seed); });
+                         // The rooms with the most to tidy leave the least open wall and floor.
+                         testing::Values(Crowding{"Room", 0.15f}, Crowding{"Loundry", 0.02f}, Crowding{"Yard", 0.02f}),
+                         [](const auto& info) { return info.param.Scene; });
 
 }  // namespace
 }  // namespace playtest

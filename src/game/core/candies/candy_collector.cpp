@@ -15,6 +15,7 @@
 #include "game/core/candies/candies_controller.h"
 #include "game/core/game_context.h"
 #include "game/core/objects/object_base.h"
+#include "game/core/objects/place.h"
 #include "game/core/popups/popup_manager.h"
 #include "game/core/scene_helpers.h"
 #include "game/core/yorla.h"
@@ -110,6 +111,21 @@ void CandyCollector::SpawnCandies(int count, float chance) {
                 best = clear;
             }
         }
+        // The draws can miss the last small clear places of a crowded zone: look for them over a fine grid.
+        if (best < 1) {
+            std::vector<Vec2> clear;
+            const Vec2 step = footprint / GridSteps;
+            for (float x = -reach.x; x <= reach.x; x += step.x) {
+                for (float y = -reach.y; y <= reach.y; y += step.y) {
+                    if (clearance({x, y}) >= 1) {
+                        clear.emplace_back(x, y);
+                    }
+                }
+            }
+            if (!clear.empty()) {
+                place = clear[static_cast<std::size_t>(Random::Index(clear))];
+            }
+        }
         taken.push_back(place);
         const auto candy = Instantiate(CandyTemplate, SpawnRect);
         candy->SetAnchoredPosition(place);
@@ -134,30 +150,44 @@ std::vector<Vec2> CandyCollector::TakenPlaces() const {
 }
 
 std::vector<Rect> CandyCollector::KeptOff() const {
-    std::vector<Ref<Node>> nodes = KeepOff;
-    if (YorlAnimationController::HaveInstance()) {
-        nodes.emplace_back(YorlAnimationController::Instance().GetNode());
-    }
-    for (const auto& object : FindObjectsOfType<ObjectBase>()) {
-        Node& node = object->GetNode();
-        if (std::ranges::none_of(Covers, [&](const Ref<Node>& cover) { return cover && node.IsChildOf(*cover); })) {
-            nodes.emplace_back(node);
-        }
-    }
     const Affine toZone = SpawnRect->LocalToWorld().Inverse();
     std::vector<Rect> rects;
-    for (const auto& node : nodes) {
-        if (!node || !node->IsActiveInHierarchy()) {
-            continue;
+    // What shows of it, moved that far in the world: the pixels of its pictures, not its drop area or the empty frame
+    // of a rig's bone.
+    const auto keepOff = [&](Node& node, Vec2 moved) {
+        if (!node.IsActiveInHierarchy()) {
+            return;
         }
-        // What shows of it: the pixels of its pictures, not its drop area or the empty frame of a rig's bone.
-        for (const auto& image : node->GetComponentsInChildren<Image>()) {
+        const Vec2 shift = toZone * (node.Position() + moved) - toZone * node.Position();
+        for (const auto& image : node.GetComponentsInChildren<Image>()) {
             const Node& own = image->GetNode();
             if (image->IsActiveAndEnabled() && ShownAlpha(*image) > 0.5f && !own.IsChildOf(*SpawnRect)) {
                 const auto& sprite = image->ShownSprite();
                 const Rect drawn = sprite ? sprite->KeptIn(own.LocalRect()) : own.LocalRect();
-                rects.push_back((toZone * own.LocalToWorld()).Bounds(drawn));
+                const Rect shown = (toZone * own.LocalToWorld()).Bounds(drawn);
+                rects.push_back({shown.Min + shift, shown.Max + shift});
             }
+        }
+    };
+    for (const auto& node : KeepOff) {
+        if (node) {
+            keepOff(*node, {});
+        }
+    }
+    if (YorlAnimationController::HaveInstance()) {
+        keepOff(YorlAnimationController::Instance().GetNode(), {});
+    }
+    const auto isCovered = [&](const Node& node) {
+        return std::ranges::any_of(Covers, [&](const Ref<Node>& cover) { return cover && node.IsChildOf(*cover); });
+    };
+    for (const auto& object : FindObjectsOfType<ObjectBase>()) {
+        Node& node = object->GetNode();
+        if (!isCovered(node)) {
+            keepOff(node, {});
+        }
+        // Where it goes, as a toy that flies home over the candies once it is dropped.
+        if (const auto& place = object->ObjectPlace; place && !isCovered(place->GetNode())) {
+            keepOff(node, place->GetPosition() - node.Position());
         }
     }
     return rects;

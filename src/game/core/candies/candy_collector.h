@@ -47,6 +47,8 @@ class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
     /// Draws for a clear place, before a crowded zone takes the one most nearly clear.
     static constexpr int PlaceDraws = 128;
+    /// When no draw is clear, the places looked at along each side of a candy's footprint.
+    static constexpr float GridSteps = 6;
 
     /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
     void SpawnCandies(int count, float chance);
@@ -69,7 +71,8 @@ public:
     std::vector<Ref<Image>> Shades;
     /// What no candy may lie on besides Yorla and the scene's things to tidy, tools and devices: her thought cloud.
     std::vector<Ref<Node>> KeepOff;
-    /// Close-ups that are drawn over the candies and so hide those under them, which may lie there: the yard's album.
+    /// What is drawn over the candies and so hides those under it, which may lie there: the close-ups, and whatever is
+    /// carried in them. Where such a thing will stand once it is home is kept clear all the same.
     std::vector<Ref<Node>> Covers;
 
 private:
