@@ -95,35 +95,25 @@ private:
     }
 };
 
-struct Crowding {
-    std::string Scene;
-    float MostOverlapping;  ///< The share of the frames with two or more candies in which two may overlap.
-
-    friend void PrintTo(const Crowding& crowding, std::ostream* out) { *out << crowding.Scene; }
-};
-
-class CandiesOfACarefulChild : public testing::TestWithParam<Crowding> {};
+class CandiesOfACarefulChild : public testing::TestWithParam<std::string> {};
 
 // Candies lie for ten seconds and a quick child earns them faster, so at the busiest moments a scene may have no open
-// place left for the next; such moments must stay rare, and no candy may ever come down on something.
+// place left for the next, which then waits for one: no two may ever lie on each other, nor any come down on something.
 TEST_P(CandiesOfACarefulChild, LieApartAndOnNothingOnEveryShapeOfScreen) {
     int crowded = 0;
-    int overlapping = 0;
     for (std::uint64_t seed = 0; seed < 12; ++seed) {  // In the room, each scenario twice.
-        PlayOnEveryShape<CandyWatch>({GetParam().Scene, seed}, [&](const CandyWatch& watch, glm::ivec2 size) {
-            EXPECT_THAT(watch.LandedOn, testing::IsEmpty()) << fmt::format("seed {} at {}x{}", seed, size.x, size.y);
+        PlayOnEveryShape<CandyWatch>({GetParam(), seed}, [&](const CandyWatch& watch, glm::ivec2 size) {
+            const std::string where = fmt::format("seed {} at {}x{}", seed, size.x, size.y);
+            EXPECT_THAT(watch.LandedOn, testing::IsEmpty()) << where;
+            EXPECT_EQ(watch.OverlapFrames, 0) << where << ", of " << watch.CrowdedFrames << " with two or more candies";
             crowded += watch.CrowdedFrames;
-            overlapping += watch.OverlapFrames;
         });
     }
-    EXPECT_LE(static_cast<float>(overlapping), GetParam().MostOverlapping * static_cast<float>(crowded))
-        << "of " << crowded << " frames in which two or more candies lie";
+    EXPECT_GT(crowded, 0) << "the child earns candies faster than they go";
 }
 
-INSTANTIATE_TEST_SUITE_P(, CandiesOfACarefulChild,
-                         // The rooms with the most to tidy leave the least open wall and floor.
-                         testing::Values(Crowding{"Room", 0.15f}, Crowding{"Loundry", 0.02f}, Crowding{"Yard", 0.02f}),
-                         [](const auto& info) { return info.param.Scene; });
+INSTANTIATE_TEST_SUITE_P(, CandiesOfACarefulChild, testing::Values("Room", "Loundry", "Yard"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace playtest

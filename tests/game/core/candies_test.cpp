@@ -12,6 +12,7 @@
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/candies/candies_controller.h"
 #include "game/core/candies/candy_collector.h"
 #include "game/core/game_context.h"
 #include "playtest/session.h"
@@ -121,27 +122,74 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
     EXPECT_THAT(Session.TakeErrors(), IsEmpty());
 }
 
-// A zone as wide as one candy holds no two apart, so each new one must take the draw that lies least on the others
-// rather than any: then three lie spread along it instead of piled up.
-TEST(CandyCollector, SpreadsCandiesOutInAZoneTooSmallForThemToLieApart) {
+// A zone with room for one: the others wait unseen until it has gone, and none is lost, not even those still waiting
+// when the game ends.
+TEST(CandyCollector, LetsCandiesWaitForRoomAndCountsEveryOne) {
+    playtest::SessionOptions options;
+    options.Scene = "ChooseItemMinigame";
+    playtest::Session session(options);
+    auto& collector = CandyCollector::Instance();
+    collector.SpawnRect->SetSizeDelta({0, 0});
+    const auto lying = [&] { return collector.SpawnRect->GetComponentsInChildren<Candy>().size(); };
+    const int before = CandiesController::Candies();
+
+    collector.SpawnCandies(3, 1);
+    session.Wait(1);
+    EXPECT_EQ(lying(), 1u);
+    EXPECT_EQ(collector.Waiting(), 2);
+
+    const auto first = collector.SpawnRect->GetComponentInChildren<Candy>();
+    ASSERT_TRUE(Pointers::ReachPoint(first->GetNode()));
+    const Vec2 finger = *Pointers::ReachPoint(first->GetNode());
+    session.Touch(TouchAction::Down, finger);
+    session.Touch(TouchAction::Up, finger);
+    session.Wait(0.1f);
+    EXPECT_EQ(lying(), 0u) << "not while the first has only just set off";
+    session.Wait(1);
+    EXPECT_EQ(lying(), 1u) << "the next, once it has gone";
+    EXPECT_EQ(collector.Waiting(), 1);
+
+    GameContext::Instance().CollectCandyEvent();
+    session.Wait(2);
+    EXPECT_EQ(lying(), 0u);
+    EXPECT_EQ(collector.Waiting(), 0);
+    EXPECT_EQ(CandiesController::Candies(), before + 3);
+    EXPECT_THAT(session.TakeErrors(), IsEmpty());
+}
+
+// Lying, a candy is drawn below a close-up; on its way to the bar it is drawn above everything, so it must not show
+// while it passes where the close-up is.
+TEST(CandyCollector, HidesACandyInFlightWhereACloseUpLies) {
     playtest::SessionOptions options;
     options.Scene = "Room";
     playtest::Session session(options);
     auto& collector = CandyCollector::Instance();
-    collector.SpawnRect->SetSizeDelta({collector.Footprint().x, 0});
-    for (int round = 0; round < 5; ++round) {
-        collector.SpawnCandies(3, 1);
-        std::vector<float> places;
-        for (const auto& candy : collector.SpawnRect->GetComponentsInChildren<Candy>()) {
-            places.push_back(candy->GetNode().AnchoredPosition().x);
+    collector.SpawnCandies(1, 1);
+    const auto candy = collector.SpawnRect->GetComponentInChildren<Candy>();
+    ASSERT_TRUE(candy);
+    session.Step();
+
+    const Ref<Node> closeUp = Node::Create("CloseUp", collector.Covers.front());
+    closeUp->SetSizeDelta({500, 500});
+    closeUp->SetPosition(candy->GetNode().Position());
+    closeUp->AddComponent<Image>();
+    const Rect covered = closeUp->LocalToWorld().Bounds(closeUp->LocalRect());
+    const auto sweet = candy->GetNode().FindDescendant("Sweet")->GetComponent<Image>();
+
+    candy->CollectCandy();
+    int hidden = 0;
+    int shown = 0;
+    while (candy && candy->GetNode().Parent()) {
+        session.Step();
+        if (!candy) {
+            break;
         }
-        ASSERT_THAT(places, SizeIs(3));
-        std::ranges::sort(places);
-        EXPECT_GE(std::min(places[1] - places[0], places[2] - places[1]), 0.2f * collector.Footprint().x)
-            << "round " << round;
-        GameContext::Instance().CollectCandyEvent();
-        session.Wait(2);
+        const bool under = covered.Contains(candy->GetNode().Position());
+        EXPECT_EQ(sweet->IsEnabled(), !under);
+        (under ? hidden : shown) += 1;
     }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(shown, 0) << "it comes out from under it to the bar";
     EXPECT_THAT(session.TakeErrors(), IsEmpty());
 }
 
@@ -168,7 +216,8 @@ TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
         collector.SpawnCandies(1, 1);
         const auto dropped = collector.SpawnRect->GetComponentInChildren<Candy>();
         const Vec2 flying = collector.SpawnRect->WorldToLocal(leaving->GetNode().Position());
-        EXPECT_GE(std::abs(dropped->GetNode().AnchoredPosition().x - flying.x), footprint.x) << "round " << round;
+        EXPECT_GE(std::abs(dropped->GetNode().AnchoredPosition().x - flying.x), collector.Spacing().x)
+            << "round " << round;
         GameContext::Instance().CollectCandyEvent();
         session.Wait(2);
     }

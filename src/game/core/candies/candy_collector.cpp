@@ -1,7 +1,6 @@
 #include "game/core/candies/candy_collector.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/animation/animation.h"
 #include "engine/graphics/sprite.h"
@@ -9,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/timing/time.h"
 #include "engine/timing/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,6 +22,9 @@
 
 namespace game {
 namespace {
+
+/// From how opaque a close-up's picture hides what is drawn under it; its shade only darkens it.
+constexpr float OpaqueAlpha = 0.9f;
 
 /// How opaque a picture shows, with the groups that it fades in.
 float ShownAlpha(const Image& image) {
@@ -57,6 +60,16 @@ void Candy::Dim(const Color& shade) {
     }
 }
 
+void Candy::Hide(bool hidden) {
+    if (hidden == m_IsHidden) {
+        return;
+    }
+    m_IsHidden = hidden;
+    for (const auto& picture : m_Pictures) {
+        picture->SetEnabled(!hidden);
+    }
+}
+
 void Candy::Awake() {
     m_Pictures = CandyObject->GetComponentsInChildren<Graphic>();
 }
@@ -82,59 +95,94 @@ void CandyCollector::SpawnCandies(int count, float chance) {
     if (chance < Random::Value()) {
         return;
     }
-    const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
-    const Vec2 footprint = Footprint();
+    m_Waiting += std::max(count, 0);
+    DropWaiting();
+}
+
+void CandyCollector::DropWaiting() {
+    if (m_Waiting == 0) {
+        return;
+    }
     std::vector<Vec2> taken = TakenPlaces();
-    const std::vector<Rect> keptOff = count > 0 ? KeptOff() : std::vector<Rect>{};
-    // How far a place lies from the nearest candy, in footprints: 1 or more is clear of them all. A place on something
-    // kept off counts as further in than any on a candy.
-    const auto clearance = [&](Vec2 place) {
-        const Rect candy{place - footprint * 0.5f, place + footprint * 0.5f};
-        const bool onSomething =
-            std::ranges::any_of(keptOff, [&](const Rect& kept) { return !kept.Intersection(candy).IsEmpty(); });
-        float nearest = std::numeric_limits<float>::max();
-        for (const Vec2& other : taken) {
-            const Vec2 apart = glm::abs(other - place) / footprint;
-            nearest = std::min(nearest, std::max(apart.x, apart.y));
+    const std::vector<Rect> keptOff = KeptOff();
+    for (; m_Waiting > 0; --m_Waiting) {
+        const auto place = ClearPlace(taken, keptOff);
+        if (!place) {
+            m_LookAgain = WaitStep;
+            return;
         }
-        return onSomething ? std::min(nearest, 1.f) - 2 : nearest;
+        taken.push_back(*place);
+        Drop(*place);
+    }
+}
+
+std::optional<Vec2> CandyCollector::ClearPlace(const std::vector<Vec2>& taken, const std::vector<Rect>& keptOff) const {
+    const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
+    const Vec2 shows = Spacing();
+    const auto isClear = [&](Vec2 place) {
+        const Rect candy{place - shows * 0.5f, place + shows * 0.5f};
+        return std::ranges::none_of(
+                   taken, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(other - place), shows)); }) &&
+               std::ranges::none_of(keptOff, [&](const Rect& kept) { return !kept.Intersection(candy).IsEmpty(); });
     };
-    for (int i = 0; i < count; ++i) {
-        // Anywhere in the zone, drawn again while it would lie on another candy or on something kept off; a crowded
-        // zone takes the draw that lies least on them, so that candies spread rather than pile up.
-        Vec2 place;
-        float best = -std::numeric_limits<float>::max();
-        for (int draw = 0; draw < PlaceDraws && best < 1; ++draw) {
-            const Vec2 drawn{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
-            if (const float clear = clearance(drawn); clear > best) {
-                place = drawn;
-                best = clear;
+    // Anywhere in the zone, drawn again while it would lie on another candy or on something kept off.
+    for (int draw = 0; draw < PlaceDraws; ++draw) {
+        const Vec2 drawn{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
+        if (isClear(drawn)) {
+            return drawn;
+        }
+    }
+    // The draws can miss the last small clear places of a crowded zone: look for them over a fine grid.
+    std::vector<Vec2> clear;
+    const Vec2 step = shows / GridSteps;
+    for (float x = -reach.x; x <= reach.x; x += step.x) {
+        for (float y = -reach.y; y <= reach.y; y += step.y) {
+            if (isClear({x, y})) {
+                clear.emplace_back(x, y);
             }
         }
-        // The draws can miss the last small clear places of a crowded zone: look for them over a fine grid.
-        if (best < 1) {
-            std::vector<Vec2> clear;
-            const Vec2 step = footprint / GridSteps;
-            for (float x = -reach.x; x <= reach.x; x += step.x) {
-                for (float y = -reach.y; y <= reach.y; y += step.y) {
-                    if (clearance({x, y}) >= 1) {
-                        clear.emplace_back(x, y);
-                    }
-                }
-            }
-            if (!clear.empty()) {
-                place = clear[static_cast<std::size_t>(Random::Index(clear))];
-            }
-        }
-        taken.push_back(place);
-        const auto candy = Instantiate(CandyTemplate, SpawnRect);
-        candy->SetAnchoredPosition(place);
-        candy->GetComponent<Candy>()->Dim(m_Shade);
+    }
+    if (clear.empty()) {
+        return std::nullopt;
+    }
+    return clear[static_cast<std::size_t>(Random::Index(clear))];
+}
+
+Ref<Candy> CandyCollector::Drop(Vec2 place) {
+    const auto node = Instantiate(CandyTemplate, SpawnRect);
+    node->SetAnchoredPosition(place);
+    const auto candy = node->GetComponent<Candy>();
+    candy->Dim(m_Shade);
+    return candy;
+}
+
+void CandyCollector::FlyWaiting() {
+    // The game is over: those still waiting for room show where they may and go to the bar with the rest.
+    const Vec2 reach = SpawnRect->SizeDelta() * 0.5f;
+    for (; m_Waiting > 0; --m_Waiting) {
+        Drop({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)})->CollectCandy();
+    }
+}
+
+void CandyCollector::Start() {
+    if (GameContext::HaveInstance()) {
+        GameContext::Instance().CollectCandyEvent += {this, &CandyCollector::FlyWaiting};
+    }
+}
+
+void CandyCollector::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    if (GameContext::HaveInstance()) {
+        GameContext::Instance().CollectCandyEvent -= {this, &CandyCollector::FlyWaiting};
     }
 }
 
 Vec2 CandyCollector::Footprint() const {
     return CandyTemplate->Root().SizeDelta();
+}
+
+Vec2 CandyCollector::Spacing() const {
+    return Shows.x > 0 && Shows.y > 0 ? Shows : Footprint();
 }
 
 std::vector<Vec2> CandyCollector::TakenPlaces() const {
@@ -204,6 +252,12 @@ std::vector<Ref<Candy>> CandyCollector::LyingCandies() const {
 }
 
 void CandyCollector::LateUpdate() {
+    if (m_Waiting > 0 && (m_LookAgain -= Time::Delta()) <= 0) {
+        DropWaiting();
+    }
+    if (CandyBar->CandyFlySpot->ChildCount() > 0) {
+        HideUnderCovers();
+    }
     Color shade = Color::Clear();
     for (const auto& image : Shades) {
         if (image && image->GetNode().IsActiveInHierarchy() && image->Alpha() > shade.A) {
@@ -218,6 +272,32 @@ void CandyCollector::LateUpdate() {
     for (int i = 0; i < SpawnRect->ChildCount(); ++i) {
         if (auto* candy = SpawnRect->Child(i).FindComponent<Candy>()) {
             candy->Dim(shade);
+        }
+    }
+}
+
+void CandyCollector::HideUnderCovers() {
+    // Lying, candies are drawn below the close-ups; on their way to the bar they are drawn above everything, so they
+    // are hidden wherever the close-up's pictures would be drawn over them.
+    std::vector<Rect> covered;
+    for (const auto& cover : Covers) {
+        if (!cover || !cover->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& image : cover->GetComponentsInChildren<Image>()) {
+            if (image->IsActiveAndEnabled() && ShownAlpha(*image) >= OpaqueAlpha) {
+                const Node& node = image->GetNode();
+                const auto& sprite = image->ShownSprite();
+                covered.push_back(
+                    node.LocalToWorld().Bounds(sprite ? sprite->KeptIn(node.LocalRect()) : node.LocalRect()));
+            }
+        }
+    }
+    Node& spot = *CandyBar->CandyFlySpot;
+    for (int i = 0; i < spot.ChildCount(); ++i) {
+        if (auto* candy = spot.Child(i).FindComponent<Candy>()) {
+            const Vec2 middle = spot.Child(i).Position();
+            candy->Hide(std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Contains(middle); }));
         }
     }
 }

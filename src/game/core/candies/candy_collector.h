@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/pointer.h"
 #include "engine/ui/graphic.h"
 #include "game/core/scene_singleton.h"
@@ -15,6 +17,8 @@ public:
     void CollectCandy();
     /// Darkens its pictures as a shade of that colour and alpha darkens what lies under it; a clear one undoes it.
     void Dim(const Color& shade);
+    /// Draws it or not, as in flight it passes where a close-up would be drawn over it.
+    void Hide(bool hidden);
 
     void Awake() override;
     void OnEnable() override;
@@ -28,6 +32,7 @@ public:
 
 private:
     bool m_IsCollected = false;
+    bool m_IsHidden = false;
     std::vector<Ref<Graphic>> m_Pictures;  ///< What `Dim` tints, found once rather than at every step of a fade.
 
     BOOST_DESCRIBE_CLASS(Candy, (Component), (CandyRect, CandyObject, RotateAnimation), (), (m_IsCollected))
@@ -41,28 +46,38 @@ public:
     BOOST_DESCRIBE_CLASS(CandyDestination, (Component), (CandyFlySpot), (), ())
 };
 
-/// Candies lie in `SpawnRect`, their middles anywhere in it, and each clear of the others and of what the child plays
-/// with while there is room.
+/// Candies lie in `SpawnRect`, their middles anywhere in it, each clear of the others and of what the child plays
+/// with. One that finds no clear place waits, unseen, until a place clears, and goes to the bar with the rest when the
+/// game ends.
 class CandyCollector : public SceneSingleton<CandyCollector> {
 public:
-    /// Draws for a clear place, before a crowded zone takes the one most nearly clear.
+    /// Draws for a clear place, before the zone is searched over a grid.
     static constexpr int PlaceDraws = 128;
-    /// When no draw is clear, the places looked at along each side of a candy's footprint.
+    /// The places looked at along each side of what a candy shows, in the grid search.
     static constexpr float GridSteps = 6;
+    /// How often a waiting candy looks for a place again, in seconds of game time.
+    static constexpr float WaitStep = 0.25f;
 
     /// With that chance, from 0 to 1, drops all of them somewhere in `SpawnRect`.
     void SpawnCandies(int count, float chance);
     /// Flies the candy to the bar, where it is counted.
     void CollectCandy(const Candy& candy);
 
-    /// Dims the candies that lie in the scene as the strongest of `Shades` dims the rest.
+    void Start() override;
+    void OnDestroy() override;
+    /// Dims the candies that lie in the scene as the strongest of `Shades` dims the rest, drops those that wait once
+    /// there is room, and hides those in flight where a close-up is drawn over their way.
     void LateUpdate() override;
 
     /// How many times it was asked for candies, which is once for each rewarded move.
     int Rewards() const { return m_Rewards; }
+    /// How many candies wait for a clear place.
+    int Waiting() const { return m_Waiting; }
     /// What a candy takes in the zone, in its units: the candy's own rectangle, which holds its picture and glow and
     /// is what a finger hits.
     Vec2 Footprint() const;
+    /// What a candy needs in the zone, in its units: `Shows`, or the footprint when that is not set.
+    Vec2 Spacing() const;
 
     Ref<Node> SpawnRect;
     std::shared_ptr<Template> CandyTemplate;
@@ -74,8 +89,19 @@ public:
     /// What is drawn over the candies and so hides those under it, which may lie there: the close-ups, and whatever is
     /// carried in them. Where such a thing will stand once it is home is kept clear all the same.
     std::vector<Ref<Node>> Covers;
+    /// What a candy shows around its middle as its sweet sways, with its shadow: so far apart two candies' middles
+    /// must lie along one side or the other, and what must stay clear of the things of the scene. Fingers' rectangles
+    /// may overlap, as a tap takes the candy on top.
+    Vec2 Shows;
 
 private:
+    /// Drops as many of the waiting candies as find a clear place.
+    void DropWaiting();
+    /// A place in the zone clear of those taken and of what is kept off, if there is one.
+    std::optional<Vec2> ClearPlace(const std::vector<Vec2>& taken, const std::vector<Rect>& keptOff) const;
+    Ref<Candy> Drop(Vec2 place);
+    void FlyWaiting();
+    void HideUnderCovers();
     std::vector<Ref<Candy>> LyingCandies() const;
     /// Where the candies in the zone lie, and those that have only just left it.
     std::vector<Vec2> TakenPlaces() const;
@@ -83,10 +109,13 @@ private:
     std::vector<Rect> KeptOff() const;
 
     int m_Rewards = 0;
+    int m_Waiting = 0;
+    float m_LookAgain = 0;  ///< Seconds until the waiting look for a place again.
     Color m_Shade = Color::Clear();
 
-    BOOST_DESCRIBE_CLASS(CandyCollector, (Component), (SpawnRect, CandyTemplate, CandyBar, Shades, KeepOff, Covers), (),
-                         (m_Rewards))
+    BOOST_DESCRIBE_CLASS(CandyCollector, (Component),
+                         (SpawnRect, CandyTemplate, CandyBar, Shades, KeepOff, Covers, Shows), (),
+                         (m_Rewards, m_Waiting))
 };
 
 }  // namespace game
