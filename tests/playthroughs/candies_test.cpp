@@ -25,7 +25,8 @@ Rect Shown(Image& image) {
 }
 
 /// Counts, over the frames of a playthrough, those in which two or more candies lie and those in which two of them
-/// overlap, and notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on.
+/// overlap, and notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on, and any
+/// that lies where her thought cloud opens.
 class CandyWatch {
 public:
     explicit CandyWatch(Session& session) {
@@ -82,6 +83,14 @@ private:
                 if (m_Seen.insert(&zone.Child(i)).second) {
                     LookWhereItLands(sweets.back());
                 }
+            }
+        }
+        // Yorla's thought cloud opens after the candies may have come down, and below them.
+        if (const auto cloud = Node::FindWithName("Cloud"); cloud && cloud->IsActiveInHierarchy()) {
+            const Rect thought = Shown(*cloud->GetComponent<Image>());
+            if (std::ranges::any_of(sweets,
+                                    [&](const Rect& sweet) { return !sweet.Intersection(thought).IsEmpty(); })) {
+                LandedOn.insert("the open cloud");
             }
         }
         CrowdedFrames += sweets.size() > 1;

@@ -218,8 +218,8 @@ std::vector<Rect> CandyCollector::KeptOff() const {
         }
     };
     for (const auto& node : KeepOff) {
-        if (node) {
-            keepOff(*node, {});
+        if (node && node->IsActiveInHierarchy()) {
+            rects.push_back((toZone * node->LocalToWorld()).Bounds(node->LocalRect()));
         }
     }
     if (YorlAnimationController::HaveInstance()) {

@@ -84,7 +84,8 @@ public:
     Ref<CandyDestination> CandyBar;
     /// What darkens the scene behind a close-up but is drawn below the candies.
     std::vector<Ref<Image>> Shades;
-    /// What no candy may lie on besides Yorla and the scene's things to tidy, tools and devices: her thought cloud.
+    /// Where no candy may lie besides on Yorla and the scene's things to tidy, tools and devices, whether anything
+    /// shows there yet or not: the rectangles of these nodes, such as the place of her thought cloud.
     std::vector<Ref<Node>> KeepOff;
     /// What is drawn over the candies and so hides those under it, which may lie there: the close-ups, and whatever is
     /// carried in them. Where such a thing will stand once it is home is kept clear all the same.
@@ -105,7 +106,7 @@ private:
     std::vector<Ref<Candy>> LyingCandies() const;
     /// Where the candies in the zone lie, and those that have only just left it.
     std::vector<Vec2> TakenPlaces() const;
-    /// What is drawn of `KeepOff` and of the scene's objects, in the zone's units.
+    /// `KeepOff` and what is drawn of the scene's objects, in the zone's units.
     std::vector<Rect> KeptOff() const;
 
     int m_Rewards = 0;
