@@ -24,9 +24,25 @@ Rect Shown(Image& image) {
     return (Canvases::WorldToScreen(node) * node.LocalToWorld()).Bounds(sprite ? sprite->KeptIn(frame) : frame);
 }
 
+/// The scale to which a candy pops in.
+constexpr float FullPop = 0.85f;
+
+/// Whether `a` is drawn before `b`: through the tree depth first, each node before its children.
+bool DrawnBefore(const Node& a, const Node& b) {
+    const auto path = [](const Node& node) {
+        std::vector<int> indices;
+        for (const Node* step = &node; step; step = step->Parent().Get()) {
+            indices.insert(indices.begin(), step->SiblingIndex());
+        }
+        return indices;
+    };
+    return std::ranges::lexicographical_compare(path(a), path(b));
+}
+
 /// Counts, over the frames of a playthrough, those in which two or more candies lie and those in which two of them
-/// overlap, and notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on, and any
-/// that lies where her thought cloud opens.
+/// overlap, and notes each candy that comes down on Yorla or on a thing of the scene that it would be seen on, any that
+/// lies where her thought cloud opens, and any that shows on a close-up drawn after a shade that lies below the
+/// candies.
 class CandyWatch {
 public:
     explicit CandyWatch(Session& session) {
@@ -41,14 +57,24 @@ public:
     std::set<std::string> LandedOn;
 
 private:
-    std::set<const Node*> m_Seen;
+    std::set<const Node*> m_Lying;       ///< The candies lying in the frame before.
+    std::set<const Image*> m_InCloseUp;  ///< The pictures of things in an open close-up in the frame before.
 
-    void LookWhereItLands(const Rect& sweet) {
+    /// Where the sweet of a candy that has just come down shows once it has popped in.
+    static Rect AtFullSize(Node& candy, Node& sweet) {
+        Node& pop = *candy.FindDescendant("Pop");
+        const Vec2 popping = pop.LocalScale();
+        pop.SetLocalScale(Vec2(FullPop));
+        const Rect full = Canvases::ScreenRect(sweet);
+        pop.SetLocalScale(popping);
+        return full;
+    }
+
+    void LookWhereItLands(const Rect& sweet, const Node& zone) {
         std::vector<Ref<Node>> below{YorlAnimationController::Instance().GetNode()};
-        const auto& covers = CandyCollector::Instance().Covers;
         for (const auto& thing : FindObjectsOfType<ObjectBase>()) {
-            // A close-up drawn over the candies hides those under it.
-            if (std::ranges::none_of(covers, [&](const auto& cover) { return thing->GetNode().IsChildOf(*cover); })) {
+            // What is drawn over the candies, as a close-up, hides those under it.
+            if (DrawnBefore(thing->GetNode(), zone)) {
                 below.emplace_back(thing->GetNode());
             }
         }
@@ -60,6 +86,45 @@ private:
                 }
             }
         }
+    }
+
+    // A thing dropped onto the close-up is checked after the late update, when the candies have been hidden for the
+    // frame, so they are hidden from the next: what has only just come into the close-up is looked at from then.
+    void LookAtCloseUps(Node& zone) {
+        std::set<const Image*> inCloseUp;
+        for (const auto& shade : CandyCollector::Instance().Shades) {
+            if (!shade->IsActiveAndEnabled() || shade->Alpha() == 0) {
+                continue;
+            }
+            for (const auto& thing : FindObjectsOfType<ObjectBase>()) {
+                // What is drawn over the candies hides them itself.
+                if (!DrawnBefore(shade->GetNode(), thing->GetNode()) || !DrawnBefore(thing->GetNode(), zone)) {
+                    continue;
+                }
+                for (const auto& image : thing->GetNode().GetComponentsInChildren<Image>()) {
+                    if (!image->IsActiveAndEnabled() || image->Alpha() <= 0.9f || !IsShown(*image)) {
+                        continue;
+                    }
+                    inCloseUp.insert(image.Get());
+                    if (m_InCloseUp.contains(image.Get()) && ShowsCandyOn(zone, Shown(*image))) {
+                        LandedOn.insert("the close-up's " + thing->GetNode().GetName());
+                    }
+                }
+            }
+        }
+        m_InCloseUp = std::move(inCloseUp);
+    }
+
+    /// Whether a candy that shows has its middle there.
+    static bool ShowsCandyOn(Node& zone, const Rect& picture) {
+        for (int i = 0; i < zone.ChildCount(); ++i) {
+            const auto sweet = zone.Child(i).FindDescendant("Sweet");
+            if (sweet && sweet->GetComponent<Image>()->IsEnabled() &&
+                picture.Contains(Canvases::ScreenRect(*sweet).Center())) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static bool IsShown(const Image& image) {
@@ -77,14 +142,18 @@ private:
         }
         std::vector<Rect> sweets;
         Node& zone = *CandyCollector::Instance().SpawnRect;
+        std::set<const Node*> lying;
         for (int i = 0; i < zone.ChildCount(); ++i) {
-            if (const auto sweet = zone.Child(i).FindDescendant("Sweet")) {
+            Node& candy = zone.Child(i);
+            if (const auto sweet = candy.FindDescendant("Sweet")) {
                 sweets.push_back(Canvases::ScreenRect(*sweet));
-                if (m_Seen.insert(&zone.Child(i)).second) {
-                    LookWhereItLands(sweets.back());
+                lying.insert(&candy);
+                if (!m_Lying.contains(&candy)) {
+                    LookWhereItLands(AtFullSize(candy, *sweet), zone);
                 }
             }
         }
+        m_Lying = std::move(lying);
         // Yorla's thought cloud opens after the candies may have come down, and below them.
         if (const auto cloud = Node::FindWithName("Cloud"); cloud && cloud->IsActiveInHierarchy()) {
             const Rect thought = Shown(*cloud->GetComponent<Image>());
@@ -93,6 +162,7 @@ private:
                 LandedOn.insert("the open cloud");
             }
         }
+        LookAtCloseUps(zone);
         CrowdedFrames += sweets.size() > 1;
         bool overlap = false;
         for (std::size_t i = 0; i < sweets.size(); ++i) {

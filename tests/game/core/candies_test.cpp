@@ -30,6 +30,20 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
+playtest::SessionOptions InScene(std::string scene) {
+    playtest::SessionOptions options;
+    options.Scene = std::move(scene);
+    return options;
+}
+
+/// Touches the candy where a finger reaches it, and lets go.
+void Tap(playtest::Session& session, const Candy& candy) {
+    const auto finger = Pointers::ReachPoint(candy.GetNode());
+    ASSERT_TRUE(finger) << "under something else";
+    session.Touch(TouchAction::Down, *finger);
+    session.Touch(TouchAction::Up, *finger);
+}
+
 /// The item panel's board, in screen pixels, as it stands when it is out.
 Rect PanelBoard(float scale) {
     const auto board = Resources::Load<Template>("common/panel")->Root().FindDescendant("Board");
@@ -62,12 +76,6 @@ protected:
             Session.Step(2);
             look(Collector.SpawnRect->GetComponentInParent<Canvas>()->ScaleFactor());
         }
-    }
-
-    static playtest::SessionOptions InScene(std::string scene) {
-        playtest::SessionOptions options;
-        options.Scene = std::move(scene);
-        return options;
     }
 
     playtest::Session Session{InScene(GetParam())};
@@ -125,9 +133,7 @@ TEST_P(CandyPlaces, KeepCandiesApartTouchableAndClearOfThePanelAndTheBottomEdgeO
 // A zone with room for one: the others wait unseen until it has gone, and none is lost, not even those still waiting
 // when the game ends.
 TEST(CandyCollector, LetsCandiesWaitForRoomAndCountsEveryOne) {
-    playtest::SessionOptions options;
-    options.Scene = "ChooseItemMinigame";
-    playtest::Session session(options);
+    playtest::Session session(InScene("ChooseItemMinigame"));
     auto& collector = CandyCollector::Instance();
     collector.SpawnRect->SetSizeDelta({0, 0});
     const auto lying = [&] { return collector.SpawnRect->GetComponentsInChildren<Candy>().size(); };
@@ -138,11 +144,7 @@ TEST(CandyCollector, LetsCandiesWaitForRoomAndCountsEveryOne) {
     EXPECT_EQ(lying(), 1u);
     EXPECT_EQ(collector.Waiting(), 2);
 
-    const auto first = collector.SpawnRect->GetComponentInChildren<Candy>();
-    ASSERT_TRUE(Pointers::ReachPoint(first->GetNode()));
-    const Vec2 finger = *Pointers::ReachPoint(first->GetNode());
-    session.Touch(TouchAction::Down, finger);
-    session.Touch(TouchAction::Up, finger);
+    Tap(session, *collector.SpawnRect->GetComponentInChildren<Candy>());
     session.Wait(0.1f);
     EXPECT_EQ(lying(), 0u) << "not while the first has only just set off";
     session.Wait(1);
@@ -160,9 +162,7 @@ TEST(CandyCollector, LetsCandiesWaitForRoomAndCountsEveryOne) {
 // Lying, a candy is drawn below a close-up; on its way to the bar it is drawn above everything, so it must not show
 // while it passes where the close-up is.
 TEST(CandyCollector, HidesACandyInFlightWhereACloseUpLies) {
-    playtest::SessionOptions options;
-    options.Scene = "Room";
-    playtest::Session session(options);
+    playtest::Session session(InScene("Room"));
     auto& collector = CandyCollector::Instance();
     collector.SpawnCandies(1, 1);
     const auto candy = collector.SpawnRect->GetComponentInChildren<Candy>();
@@ -195,9 +195,7 @@ TEST(CandyCollector, HidesACandyInFlightWhereACloseUpLies) {
 
 // Just after a tap, a candy has hardly left its place on its way to the bar: a newcomer dropped there would lie on it.
 TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
-    playtest::SessionOptions options;
-    options.Scene = "Room";
-    playtest::Session session(options);
+    playtest::Session session(InScene("Room"));
     auto& collector = CandyCollector::Instance();
     const Vec2 footprint = collector.Footprint();
     // A row two candies long: one at its left end leaves room only in the right half.
@@ -207,10 +205,7 @@ TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
         const auto leaving = collector.SpawnRect->GetComponentInChildren<Candy>();
         leaving->GetNode().SetAnchoredPosition({-footprint.x, 0});
         session.Wait(0.5f);
-        ASSERT_TRUE(Pointers::ReachPoint(leaving->GetNode()));
-        const Vec2 finger = *Pointers::ReachPoint(leaving->GetNode());
-        session.Touch(TouchAction::Down, finger);
-        session.Touch(TouchAction::Up, finger);
+        Tap(session, *leaving);
         ASSERT_NE(leaving->GetNode().Parent(), collector.SpawnRect) << "it is on its way";
 
         collector.SpawnCandies(1, 1);
@@ -227,12 +222,6 @@ TEST(CandyCollector, DropsNoCandyWhereOneHasJustSetOff) {
 /// The laundry's close-ups darken the room with shades that lie under the candies, so the candies darken with them.
 class CandyShade : public Test {
 protected:
-    static playtest::SessionOptions Laundry() {
-        playtest::SessionOptions options;
-        options.Scene = "Loundry";
-        return options;
-    }
-
     /// The tint of each picture of each candy, lying or flying.
     std::vector<Color> Tints() {
         std::vector<Color> tints;
@@ -251,7 +240,7 @@ protected:
         session.Step();
     }
 
-    playtest::Session session{Laundry()};
+    playtest::Session session{InScene("Loundry")};
     CandyCollector& collector = CandyCollector::Instance();
     Ref<Image> shade = collector.Shades.front();
     const Color dimmed = Lerp(Color::White(), shade->GetColor().WithAlpha(1), 0.6f);

@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-/// From how opaque a close-up's picture hides what is drawn under it; its shade only darkens it.
+/// From how opaque a close-up's own picture hides what is drawn under it; its shade only darkens it.
 constexpr float OpaqueAlpha = 0.9f;
 
 /// How opaque a picture shows, with the groups that it fades in.
@@ -35,6 +35,31 @@ float ShownAlpha(const Image& image) {
         }
     }
     return alpha;
+}
+
+/// Calls `visit` with each picture of the node and of all below it that is active.
+template <class Visit>
+void ForEachPicture(const Node& node, const Visit& visit) {
+    if (!node.IsActiveSelf()) {
+        return;
+    }
+    if (const auto* image = node.FindComponent<Image>()) {
+        visit(*image);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        ForEachPicture(node.Child(i), visit);
+    }
+}
+
+/// Whether the picture is drawn over the point so that what is under it hardly shows: a solid picture, even while
+/// the close-up fades it as part of a group, but not a shade.
+bool Hides(const Image& image, Vec2 point) {
+    if (!image.IsActiveAndEnabled() || image.Alpha() < OpaqueAlpha || ShownAlpha(image) < 0.5f) {
+        return false;
+    }
+    const Node& node = image.GetNode();
+    const auto& sprite = image.ShownSprite();
+    return node.LocalToWorld().Bounds(sprite ? sprite->KeptIn(node.LocalRect()) : node.LocalRect()).Contains(point);
 }
 
 }  // namespace
@@ -255,15 +280,15 @@ void CandyCollector::LateUpdate() {
     if (m_Waiting > 0 && (m_LookAgain -= Time::Delta()) <= 0) {
         DropWaiting();
     }
-    if (CandyBar->CandyFlySpot->ChildCount() > 0) {
-        HideUnderCovers();
-    }
     Color shade = Color::Clear();
+    const Image* shading = nullptr;
     for (const auto& image : Shades) {
         if (image && image->GetNode().IsActiveInHierarchy() && image->Alpha() > shade.A) {
             shade = image->GetColor();
+            shading = image.Get();
         }
     }
+    HideBehindCloseUps(shading);
     if (shade == m_Shade) {
         return;
     }
@@ -276,28 +301,55 @@ void CandyCollector::LateUpdate() {
     }
 }
 
-void CandyCollector::HideUnderCovers() {
-    // Lying, candies are drawn below the close-ups; on their way to the bar they are drawn above everything, so they
-    // are hidden wherever the close-up's pictures would be drawn over them.
-    std::vector<Rect> covered;
+bool CandyCollector::IsBehindACloseUp(Vec2 point, const Image* shading) const {
+    bool behind = false;
+    const auto look = [&](const Image& image) { behind = behind || Hides(image, point); };
     for (const auto& cover : Covers) {
-        if (!cover || !cover->IsActiveInHierarchy()) {
-            continue;
-        }
-        for (const auto& image : cover->GetComponentsInChildren<Image>()) {
-            if (image->IsActiveAndEnabled() && ShownAlpha(*image) >= OpaqueAlpha) {
-                const Node& node = image->GetNode();
-                const auto& sprite = image->ShownSprite();
-                covered.push_back(
-                    node.LocalToWorld().Bounds(sprite ? sprite->KeptIn(node.LocalRect()) : node.LocalRect()));
-            }
+        if (cover && cover->IsActiveInHierarchy()) {
+            ForEachPicture(*cover, look);
         }
     }
+    if (!shading || behind) {
+        return behind;
+    }
+    // A shade drawn below the candies darkens the room for the close-up drawn after it: all that comes between the
+    // shade and the candies stands before them.
+    const Node& shade = shading->GetNode();
+    for (int i = 0; i < shade.ChildCount(); ++i) {
+        ForEachPicture(shade.Child(i), look);
+    }
+    for (const Node* node = &shade; node->Parent() && !behind; node = node->Parent().Get()) {
+        const Node& parent = *node->Parent();
+        for (int i = node->SiblingIndex() + 1; i < parent.ChildCount(); ++i) {
+            const Node& later = parent.Child(i);
+            if (&later == SpawnRect.Get() || SpawnRect->IsChildOf(later)) {
+                return behind;
+            }
+            ForEachPicture(later, look);
+        }
+    }
+    return behind;
+}
+
+void CandyCollector::HideBehindCloseUps(const Image* shading) {
+    // On their way to the bar candies are drawn above everything, and where a close-up's shade lies below them they are
+    // drawn above the close-up too: either way they are hidden, and can't be touched, wherever the close-up's pictures
+    // would be drawn over them.
     Node& spot = *CandyBar->CandyFlySpot;
     for (int i = 0; i < spot.ChildCount(); ++i) {
         if (auto* candy = spot.Child(i).FindComponent<Candy>()) {
-            const Vec2 middle = spot.Child(i).Position();
-            candy->Hide(std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Contains(middle); }));
+            candy->Hide(IsBehindACloseUp(spot.Child(i).Position(), shading));
+        }
+    }
+    if (!shading && !m_HidesLying) {
+        return;
+    }
+    m_HidesLying = false;
+    for (int i = 0; i < SpawnRect->ChildCount(); ++i) {
+        if (auto* candy = SpawnRect->Child(i).FindComponent<Candy>()) {
+            const bool hidden = shading && IsBehindACloseUp(SpawnRect->Child(i).Position(), shading);
+            candy->Hide(hidden);
+            m_HidesLying = m_HidesLying || hidden;
         }
     }
 }

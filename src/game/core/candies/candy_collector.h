@@ -66,7 +66,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     /// Dims the candies that lie in the scene as the strongest of `Shades` dims the rest, drops those that wait once
-    /// there is room, and hides those in flight where a close-up is drawn over their way.
+    /// there is room, and hides those that a close-up would be drawn over, in flight or lying behind its shade.
     void LateUpdate() override;
 
     /// How many times it was asked for candies, which is once for each rewarded move.
@@ -82,10 +82,12 @@ public:
     Ref<Node> SpawnRect;
     std::shared_ptr<Template> CandyTemplate;
     Ref<CandyDestination> CandyBar;
-    /// What darkens the scene behind a close-up but is drawn below the candies.
+    /// What darkens the scene behind a close-up but is drawn below the candies. What comes after it, up to the
+    /// candies, is the close-up, so lying candies are hidden where it is.
     std::vector<Ref<Image>> Shades;
     /// Where no candy may lie besides on Yorla and the scene's things to tidy, tools and devices, whether anything
-    /// shows there yet or not: the rectangles of these nodes, such as the place of her thought cloud.
+    /// shows there yet or not: the rectangles of these nodes, such as where her thought cloud opens and all that she
+    /// reaches in her animations.
     std::vector<Ref<Node>> KeepOff;
     /// What is drawn over the candies and so hides those under it, which may lie there: the close-ups, and whatever is
     /// carried in them. Where such a thing will stand once it is home is kept clear all the same.
@@ -102,7 +104,9 @@ private:
     std::optional<Vec2> ClearPlace(const std::vector<Vec2>& taken, const std::vector<Rect>& keptOff) const;
     Ref<Candy> Drop(Vec2 place);
     void FlyWaiting();
-    void HideUnderCovers();
+    /// Whether a candy there would be hidden by a close-up: one in `Covers`, or what is drawn after the shade.
+    bool IsBehindACloseUp(Vec2 point, const Image* shading) const;
+    void HideBehindCloseUps(const Image* shading);
     std::vector<Ref<Candy>> LyingCandies() const;
     /// Where the candies in the zone lie, and those that have only just left it.
     std::vector<Vec2> TakenPlaces() const;
@@ -111,7 +115,8 @@ private:
 
     int m_Rewards = 0;
     int m_Waiting = 0;
-    float m_LookAgain = 0;  ///< Seconds until the waiting look for a place again.
+    bool m_HidesLying = false;  ///< Whether a lying candy is hidden behind a close-up.
+    float m_LookAgain = 0;      ///< Seconds until the waiting look for a place again.
     Color m_Shade = Color::Clear();
 
     BOOST_DESCRIBE_CLASS(CandyCollector, (Component),

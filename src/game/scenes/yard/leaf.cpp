@@ -51,6 +51,8 @@ void Leaf::AttachToPanel() {
 
     LittleImage->SetActive(false);
     BigImage->SetActive(true);
+    // Held up, it is before all else, the candies it has just earned included.
+    ObjectRect->SetParent(yard->FrontRect);
     const float seconds = GlobalSettings::Current().ScrollPanelMoveSpeed;
     Tween::Scale(BigImageRect, _leafPlace->BookLeaf->GetNode().LocalScale(), seconds).SetEase(Ease::InOutQuad);
     Tween::Move(GetNode(), yard->Yard->Position(), seconds).SetEase(Ease::InOutQuad);
